@@ -1,0 +1,24 @@
+// How a command ends with a message and an exit code (see the README for the codes).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+enum TExitCode : int {
+    ExitOk = 0,
+    ExitUsage = 1,
+    ExitRejected = 2,   // a faulty cell or a validation message
+    ExitArithmetic = 3, // the calculation met a non-finite value
+    ExitFile = 4,       // a file could not be read or written
+};
+
+// Thrown by a command; main prints Message on stderr and exits with Code.
+struct TCliError : std::runtime_error {
+    TCliError(TExitCode code, const std::string& message)
+        : std::runtime_error(message), Code(code) {}
+    TExitCode Code;
+};
+
+} // namespace velmora

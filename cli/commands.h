@@ -1,0 +1,13 @@
+// The subcommands of velmora-cli; each file cmd_*.cpp registers one.
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace velmora {
+
+// Each Add*Command registers one subcommand whose callback does the work and throws TCliError
+// (cli_error.h) to end with a message and an exit code.
+
+} // namespace velmora

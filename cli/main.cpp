@@ -1,0 +1,33 @@
+// velmora-cli: the design engine without a window.
+#include "cli_error.h"
+#include "commands.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Velmora: proračun prednapetog betonskog T nosača (EN 1992-1-1)", "velmora-cli"};
+    app.set_version_flag("--version", "velmora-cli " VELMORA_VERSION);
+    app.require_subcommand(0, 1);
+
+    // One line per subcommand (declared in commands.h, defined in its cmd_*.cpp).
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return velmora::ExitUsage;
+    } catch (const velmora::TCliError& e) {
+        std::cerr << e.what() << '\n';
+        return e.Code;
+    }
+    if (app.get_subcommands().empty()) {
+        std::cerr << app.help();
+        return velmora::ExitUsage;
+    }
+    return velmora::ExitOk;
+}
