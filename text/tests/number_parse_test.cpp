@@ -26,35 +26,11 @@ TEST(ParseNum, AcceptsTypedNumbersWithCommaOrPoint) {
 // Whatever parses goes straight into the calculation: only finite numbers of the grammar pass.
 TEST(ParseNum, RejectsEverythingElseAndLeavesTheValue) {
     const char* cases[] = {
-        "",
-        "   ",
-        "1,2,3",
-        "12 kN",
-        "1.2.3",
-        "inf",
-        "-inf",
-        "nan",
-        "NaN",
-        "0x10",
-        "0x1p3",
-        "1e",
-        "1e+",
-        "e5",
-        ".",
-        "-",
-        "+-1",
-        "--1",
-        "1 000",
-        "12,5a",
-        "1e400",
-        "-1e400",
-        "1e-400",
-        "١٢",
-        "1e5.5",
-        "12\x01"
-        "3",
-        "1d3",
-        "infinity",
+        "",        "   ",      "1,2,3", "12 kN",  "1.2.3",  "inf", "-inf",  "nan", "NaN",
+        "0x10",    "0x1p3",    "1e",    "1e+",    "e5",     ".",   "-",     "+-1", "--1",
+        "1 000",   "12,5a",    "1e400", "-1e400", "1e-400", "١٢",  "1e5.5",
+        "12\0013", // a control character inside the number
+        "1d3",     "infinity",
     };
     for (const char* text : cases) {
         double value = 42;
