@@ -10,4 +10,7 @@ namespace velmora {
 // Each Add*Command registers one subcommand whose callback does the work and throws TCliError
 // (cli_error.h) to end with a message and an exit code.
 
+// velmora-cli docx-sample OUT.docx
+void AddDocxSampleCommand(CLI::App& app);
+
 } // namespace velmora

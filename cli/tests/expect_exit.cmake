@@ -1,0 +1,14 @@
+# Runs the command line CLI with the arguments ARGS (separated by "|") and fails unless it exits
+# with CODE and, when given, its standard output contains OUT and its standard error ERR.
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${CLI}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT code EQUAL CODE)
+  message(FATAL_ERROR "exit code ${code}, expected ${CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED OUT AND NOT out MATCHES "${OUT}")
+  message(FATAL_ERROR "stdout lacks '${OUT}':\n${out}")
+endif()
+if(DEFINED ERR AND NOT err MATCHES "${ERR}")
+  message(FATAL_ERROR "stderr lacks '${ERR}':\n${err}")
+endif()
