@@ -1,0 +1,92 @@
+// Deflection at transfer and at the end of the design life (EN 1992-1-1 7.4.3) by the unit-load
+// method, and the cracking moment at the critical station (5.10.1(6), method E).
+#include "uCalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Moment at which the bottom fibre reaches fctm under the prestress P on the net section.
+double CrackingMoment(const TInput& input, const TResults& results, int i, double P) {
+    const double yd = input.H - results.Yn[i];
+    const double in = results.In[i];
+    return (results.Fctm + P / results.An[i] + P * (results.Dp[i] - results.Yn[i]) * yd / in) * in /
+           yd;
+}
+
+// Distribution coefficient of (7.19) with beta = 0.5. A section without moment keeps its
+// uncracked curvature: prestress alone may crack the bottom fibre at a support, where Mqp is 0.
+double Distribution(double mcr, double m) {
+    if (m == 0) {
+        return 0.0;
+    }
+    const double ratio = mcr / m;
+    return std::max(1 - 0.5 * (ratio * ratio), 0.0);
+}
+
+// Trapezoidal rule over the stations of curvature times the unit-load moment at xj.
+double UnitLoadIntegral(const TStationArray& kappa, const TStationArray& x, double L, double xj) {
+    double sum = 0;
+    for (int i = 0; i < StationCount; ++i) {
+        const double m = x[i] <= xj ? (L - xj) * x[i] / L : (L - x[i]) * xj / L;
+        const double weight = (i == 0 || i == StationCount - 1) ? 0.5 : 1.0;
+        sum += weight * kappa[i] * m;
+    }
+    return L / 40 * sum;
+}
+
+} // namespace
+
+void CalcDeflection(const TInput& input, TResults& results) {
+    const double h = input.H;
+    const double ecm = results.Ecm;
+    const double ic = results.Ic;
+    const double phi = results.Phi;
+    results.EcEff = ecm / (1 + phi);
+    const double reinforcementMoment =
+        input.As1 * (h - input.YAs1 - results.Yc) - input.As2 * (results.Yc - input.YAs2);
+    results.KappaCs = results.DEpsCs * (input.Es / results.EcEff) * reinforcementMoment / ic;
+
+    TStationArray kappa0{};
+    TStationArray kappaInf{};
+    for (int i = 0; i < StationCount; ++i) {
+        const double e = results.Ecc[i];
+        const double pm0 = results.Pm0Eff[i];
+        const double pmInf = results.PmInfEff[i];
+        const double mqp = results.Mqp[i];
+        kappa0[i] = (results.Mg1[i] - pm0 * e) / (results.EcmT0 * ic);
+        kappaInf[i] = mqp / (results.EcEff * ic) - pmInf * e / (ecm * ic) -
+                      (pm0 + pmInf) / 2 * e * phi / (ecm * ic) + results.KappaCs;
+
+        // Where the quasi-permanent combination cracks the bottom fibre, interpolate (7.18).
+        const double sigma = StressAt(results, i, h, pmInf, results.Mg1[i], mqp - results.Mg1[i]);
+        if (sigma > results.Fctm) {
+            const double mcr = CrackingMoment(input, results, i, pmInf);
+            const TCrackedSection cs = CrackedSection(input, results, i, results.EcEff, pmInf, mqp);
+            if (cs.Found) {
+                const double kappaII = cs.SigC / (results.EcEff * cs.X);
+                const double zeta = Distribution(mcr, mqp);
+                kappaInf[i] = zeta * kappaII + (1 - zeta) * kappaInf[i];
+            }
+        }
+    }
+
+    const int c = results.ICrit;
+    results.Mcr = CrackingMoment(input, results, c, input.RSup * results.PmInfEff[c]);
+
+    const double L = results.Lmm;
+    results.IDefl = 0;
+    for (int j = 0; j < StationCount; ++j) {
+        const double xj = results.X[j];
+        results.W0[j] = UnitLoadIntegral(kappa0, results.X, L, xj);
+        results.WInf[j] = UnitLoadIntegral(kappaInf, results.X, L, xj);
+        if (std::fabs(results.WInf[j]) > std::fabs(results.WInf[results.IDefl])) {
+            results.IDefl = j;
+        }
+    }
+}
+
+} // namespace velmora

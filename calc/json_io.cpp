@@ -1,0 +1,252 @@
+// The records as JSON: every field under its own name, in the order of the field lists. Reading
+// patches a record: keys that are absent keep the record's values.
+#include "field_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace velmora {
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+std::string IntText(long long value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string Quoted(const std::string& path) {
+    return "„" + path + "“";
+}
+
+// ----- writing
+
+template <class R>
+TJson RecordToJson(const R& record);
+
+template <class T>
+TJson ValueToJson(const T& value, std::size_t used) {
+    if constexpr (TIsStdArray<T>::value) {
+        using TEntry = typename T::value_type;
+        TJson list = TJson::array();
+        for (std::size_t i = 0; i < used; ++i) {
+            std::size_t inner = 0;
+            if constexpr (TIsStdArray<TEntry>::value) {
+                inner = std::tuple_size_v<TEntry>;
+            }
+            list.push_back(ValueToJson(value[i], inner));
+        }
+        return list;
+    } else if constexpr (IsRecord<T>) {
+        return RecordToJson(value);
+    } else {
+        return TJson(value);
+    }
+}
+
+template <class R>
+TJson RecordToJson(const R& record) {
+    TJson object = TJson::object();
+    ForEachField(record, [&](const TField<R>& field, const auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        std::size_t used = 0;
+        if constexpr (TIsStdArray<T>::value) {
+            used = UsedEntries(record, field, value);
+        }
+        object[std::string(field.Name)] = ValueToJson(value, used);
+    });
+    return object;
+}
+
+std::string Dump(const TJson& json) {
+    // A text that is not valid UTF-8 is written with replacement characters, never refused.
+    return json.dump(-1, ' ', false, TJson::error_handler_t::replace);
+}
+
+// ----- reading
+
+template <class R>
+void RecordFromJson(const TJson& json, R& record, const std::string& path);
+
+template <class T>
+void ValueFromJson(const TJson& json, T& value, const std::string& path) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (!json.is_number()) {
+            throw TJsonError("Polje " + Quoted(path) + " mora biti broj.");
+        }
+        const double number = json.get<double>();
+        if (!std::isfinite(number)) {
+            throw TJsonError("Polje " + Quoted(path) + " mora biti konačan broj.");
+        }
+        value = number;
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        bool fits = false;
+        if (json.is_number_unsigned()) {
+            fits = json.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+        } else if (json.is_number_integer()) {
+            const std::int64_t number = json.get<std::int64_t>();
+            fits = number >= std::numeric_limits<std::int32_t>::min() &&
+                   number <= std::numeric_limits<std::int32_t>::max();
+        }
+        if (!fits) {
+            throw TJsonError("Polje " + Quoted(path) + " mora biti cijeli broj.");
+        }
+        value = json.get<std::int32_t>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) {
+            throw TJsonError("Polje " + Quoted(path) +
+                             " mora biti logička vrijednost (true ili false).");
+        }
+        value = json.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) {
+            throw TJsonError("Polje " + Quoted(path) + " mora biti tekst.");
+        }
+        value = json.get<std::string>();
+    } else if constexpr (TIsStdArray<T>::value) {
+        // Arrays without a count have a fixed length.
+        if (!json.is_array() || json.size() != value.size()) {
+            throw TJsonError("Polje " + Quoted(path) + " mora biti popis od " +
+                             IntText(static_cast<long long>(value.size())) + " vrijednosti.");
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            ValueFromJson(json[i], value[i], path + IndexText(i));
+        }
+    } else {
+        static_assert(IsRecord<T>);
+        RecordFromJson(json, value, path + ".");
+    }
+}
+
+template <class R>
+const TField<R>* FindField(std::string_view name) {
+    for (const auto& field : FieldsOf<R>()) {
+        if (field.Name == name) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+template <class R>
+std::string_view CountName(std::int32_t R::*count) {
+    for (const auto& field : FieldsOf<R>()) {
+        const auto* member = std::get_if<std::int32_t R::*>(&field.Member);
+        if (member != nullptr && *member == count) {
+            return field.Name;
+        }
+    }
+    return {};
+}
+
+// A list of rows: at most as many as the table holds; it sets its count unless the count is
+// given too, and then the two must agree. A count given alone must fit the table.
+template <class R, class TRow, std::size_t N>
+void RowsFromJson(const TJson& object, R& record, const TField<R>& field, std::array<TRow, N>& rows,
+                  const std::string& prefix) {
+    const std::string name = prefix + std::string(field.Name);
+    const std::string countName = prefix + std::string(CountName(field.Count));
+    const bool hasCount = object.contains(std::string(CountName(field.Count)));
+    std::int32_t& count = record.*field.Count;
+    const auto listIt = object.find(std::string(field.Name));
+    if (listIt == object.end()) {
+        if (hasCount && (count < 0 || count > static_cast<std::int32_t>(N))) {
+            throw TJsonError("Polje " + Quoted(countName) + " mora biti između 0 i " +
+                             IntText(static_cast<long long>(N)) + ".");
+        }
+        return;
+    }
+    const TJson& list = *listIt;
+    if (!list.is_array()) {
+        throw TJsonError("Polje " + Quoted(name) + " mora biti popis.");
+    }
+    if (list.size() > N) {
+        throw TJsonError("Popis " + Quoted(name) + " smije imati najviše " +
+                         IntText(static_cast<long long>(N)) + " redaka, a ima ih " +
+                         IntText(static_cast<long long>(list.size())) + ".");
+    }
+    const auto size = static_cast<std::int32_t>(list.size());
+    if (hasCount && count != size) {
+        throw TJsonError("Polje " + Quoted(countName) + " (" + IntText(count) +
+                         ") ne slaže se s brojem redaka popisa " + Quoted(name) + " (" +
+                         IntText(size) + ").");
+    }
+    count = size;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ValueFromJson(list[i], rows[i], name + IndexText(i));
+    }
+}
+
+template <class R>
+void RecordFromJson(const TJson& json, R& record, const std::string& prefix) {
+    const std::string where = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1);
+    if (!json.is_object()) {
+        throw TJsonError(where.empty() ? "Ulazni podaci moraju biti JSON objekt."
+                                       : "Polje " + Quoted(where) + " mora biti objekt.");
+    }
+    for (const auto& item : json.items()) {
+        if (FindField<R>(item.key()) == nullptr) {
+            throw TJsonError("Nepoznato polje " + Quoted(prefix + item.key()) + ".");
+        }
+    }
+    // Plain fields first, so that the lists can compare their counts with the given ones.
+    ForEachField(record, [&](const TField<R>& field, auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (TIsStdArray<T>::value) {
+            if (field.Count != nullptr) {
+                return;
+            }
+        }
+        const auto it = json.find(std::string(field.Name));
+        if (it != json.end()) {
+            ValueFromJson(*it, value, prefix + std::string(field.Name));
+        }
+    });
+    ForEachField(record, [&](const TField<R>& field, auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (TIsStdArray<T>::value) {
+            if (field.Count != nullptr) {
+                RowsFromJson(json, record, field, value, prefix);
+            }
+        }
+    });
+}
+
+} // namespace
+
+std::string InputToJson(const TInput& input) {
+    return Dump(RecordToJson(input));
+}
+
+std::string ResultsToJson(const TResults& results) {
+    return Dump(RecordToJson(results));
+}
+
+std::string CalcToJson(const TInput& input, const TResults& results) {
+    TJson both = TJson::object();
+    both["input"] = RecordToJson(input);
+    both["results"] = RecordToJson(results);
+    return Dump(both);
+}
+
+void InputFromJson(std::string_view text, TInput& input) {
+    TJson json;
+    try {
+        json = TJson::parse(text);
+    } catch (const TJson::parse_error& e) {
+        throw TJsonError("Ulazni podaci nisu ispravan JSON (greška kod znaka " +
+                         IntText(static_cast<long long>(e.byte)) + ").");
+    } catch (const TJson::exception&) { // a number too large for a double
+        throw TJsonError("Ulazni podaci nisu ispravan JSON (broj izvan raspona).");
+    }
+    // Work on a copy, so that a rejected file leaves the record as it was.
+    TInput patched = input;
+    RecordFromJson(json, patched, std::string());
+    input = std::move(patched);
+}
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+// Walks over the field lists: the non-finite check of the driver and the record comparison.
+#include "field_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+std::string IndexText(std::size_t i) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, i).ptr;
+    return "[" + std::string(buffer, end) + "]";
+}
+
+namespace {
+
+template <class R>
+std::optional<std::string> NonFiniteInRecord(const R& record, std::optional<TStageId> stage);
+
+// Path of the first non-finite number inside value, relative to it (empty: value itself).
+template <class T>
+std::optional<std::string> NonFinite(const T& value) {
+    if constexpr (std::is_same_v<T, double>) {
+        return std::isfinite(value) ? std::nullopt : std::optional<std::string>(std::string());
+    } else if constexpr (TIsStdArray<T>::value) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (auto path = NonFinite(value[i])) {
+                return IndexText(i) + *path;
+            }
+        }
+        return std::nullopt;
+    } else if constexpr (IsRecord<T>) {
+        if (auto path = NonFiniteInRecord(value, std::nullopt)) {
+            return "." + *path;
+        }
+        return std::nullopt;
+    } else {
+        return std::nullopt; // integers, flags and texts are always finite
+    }
+}
+
+template <class R>
+std::optional<std::string> NonFiniteInRecord(const R& record, std::optional<TStageId> stage) {
+    for (const auto& field : FieldsOf<R>()) {
+        if (stage && field.Stage != *stage) {
+            continue;
+        }
+        const auto path = std::visit(
+            [&](auto member) -> std::optional<std::string> {
+                const auto& value = record.*member;
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (TIsStdArray<T>::value) {
+                    const std::size_t used = UsedEntries(record, field, value);
+                    for (std::size_t i = 0; i < used; ++i) {
+                        if (auto inner = NonFinite(value[i])) {
+                            return IndexText(i) + *inner;
+                        }
+                    }
+                    return std::nullopt;
+                } else {
+                    return NonFinite(value);
+                }
+            },
+            field.Member);
+        if (path) {
+            return std::string(field.Name) + *path;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Close(double a, double b, double relTol) {
+    if (a == b || (std::isnan(a) && std::isnan(b))) {
+        return true;
+    }
+    return std::abs(a - b) <= relTol * std::max(std::abs(a), std::abs(b));
+}
+
+template <class R>
+void DiffRecord(const R& a, const R& b, double relTol, const std::string& prefix,
+                std::vector<std::string>& out);
+
+template <class T>
+void DiffValue(const T& a, const T& b, double relTol, const std::string& path,
+               std::vector<std::string>& out, std::size_t used) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (!Close(a, b, relTol)) {
+            out.push_back(path);
+        }
+    } else if constexpr (TIsStdArray<T>::value) {
+        using TEntry = typename T::value_type;
+        std::size_t inner = 0;
+        if constexpr (TIsStdArray<TEntry>::value) {
+            inner = std::tuple_size_v<TEntry>;
+        }
+        for (std::size_t i = 0; i < used; ++i) {
+            DiffValue(a[i], b[i], relTol, path + IndexText(i), out, inner);
+        }
+    } else if constexpr (IsRecord<T>) {
+        DiffRecord(a, b, relTol, path + ".", out);
+    } else if (a != b) {
+        out.push_back(path);
+    }
+}
+
+template <class R>
+void DiffRecord(const R& a, const R& b, double relTol, const std::string& prefix,
+                std::vector<std::string>& out) {
+    for (const auto& field : FieldsOf<R>()) {
+        std::visit(
+            [&](auto member) {
+                const auto& va = a.*member;
+                const auto& vb = b.*member;
+                using T = std::remove_cvref_t<decltype(va)>;
+                std::size_t used = 0;
+                if constexpr (TIsStdArray<T>::value) {
+                    // Rows beyond a record's count are unused; a different count shows itself.
+                    used = std::min(UsedEntries(a, field, va), UsedEntries(b, field, vb));
+                }
+                DiffValue(va, vb, relTol, prefix + std::string(field.Name), out, used);
+            },
+            field.Member);
+    }
+}
+
+} // namespace
+
+std::string FirstNonFinite(const TResults& results, TStageId stage) {
+    return NonFiniteInRecord(results, stage).value_or(std::string());
+}
+
+std::vector<std::string> DifferentFields(const TResults& a, const TResults& b, double relTol) {
+    std::vector<std::string> out;
+    DiffRecord(a, b, relTol, std::string(), out);
+    return out;
+}
+
+std::vector<std::string> DifferentFields(const TInput& a, const TInput& b, double relTol) {
+    std::vector<std::string> out;
+    DiffRecord(a, b, relTol, std::string(), out);
+    return out;
+}
+
+} // namespace velmora

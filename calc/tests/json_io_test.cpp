@@ -1,0 +1,188 @@
+// The records as JSON: shape of the output, round trips, and what the input reader refuses.
+#include "uCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using nlohmann::ordered_json;
+
+TInput Example() {
+    TInput input;
+    SetDefaults(input);
+    return input;
+}
+
+TEST(CalcToJson, HasTheShapeOfTheRecords) {
+    TInput input = Example();
+    input.LoadCount = 1;
+    input.Loads[0] = TPointLoad{7, 10, 5};
+    TResults results;
+    Calculate(input, results);
+    const ordered_json json = ordered_json::parse(CalcToJson(input, results));
+    ASSERT_EQ(json.size(), 2u);
+    const ordered_json& in = json.at("input");
+    const ordered_json& out = json.at("results");
+    EXPECT_EQ(in.size(), 72u);
+    EXPECT_EQ(out.size(), 155u);
+    EXPECT_EQ(in.begin().key(), "Projekt");
+    EXPECT_EQ(out.begin().key(), "AllOk");
+    EXPECT_EQ((--out.end()).key(), "Error");
+    EXPECT_EQ(in.at("Projekt"), "Hala – primjer");
+    EXPECT_EQ(in.at("Tendons").size(), 2u);
+    EXPECT_EQ(in.at("Tendons")[1].at("YEnd"), 1050.0);
+    EXPECT_EQ(in.at("Loads").size(), 1u);
+    EXPECT_EQ(in.at("Loads")[0].at("Gk"), 10.0);
+    EXPECT_TRUE(in.at("Mode").is_boolean());
+    EXPECT_TRUE(in.at("Cem").is_number_integer());
+    EXPECT_EQ(out.at("MEd").size(), 41u);
+    EXPECT_EQ(out.at("X")[40], 28000.0);
+    EXPECT_EQ(out.at("ICrit"), 20);
+    ASSERT_EQ(out.at("SigTop").size(), 4u);
+    ASSERT_EQ(out.at("SigTop")[3].size(), 2u);
+    EXPECT_EQ(out.at("SigBot")[3][1].size(), 41u);
+    EXPECT_EQ(out.at("Layers").size(), static_cast<std::size_t>(results.LayerCount));
+    EXPECT_EQ(out.at("Layers")[1].at("B1"), 480.0);
+    EXPECT_EQ(out.at("Checks").size(), static_cast<std::size_t>(results.CheckCount));
+    EXPECT_EQ(out.at("Uls").at("EpsP").size(), 8u);
+    EXPECT_TRUE(out.at("Uls").at("Ok").is_boolean());
+    EXPECT_TRUE(out.at("Shear").at("I").is_number_integer());
+    EXPECT_EQ(out.at("Crack").size(), 17u);
+}
+
+TEST(CalcToJson, NumbersRoundTripExactly) {
+    TResults results;
+    Calculate(Example(), results);
+    const ordered_json json = ordered_json::parse(ResultsToJson(results));
+    for (int i = 0; i < StationCount; ++i) {
+        EXPECT_EQ(json.at("PmInf")[i].get<double>(), results.PmInf[i]);
+        EXPECT_EQ(json.at("Ii")[i].get<double>(), results.Ii[i]);
+    }
+    EXPECT_EQ(json.at("CFric").get<double>(), results.CFric);
+}
+
+TEST(CalcToJson, OnlyRowsInUseAreWritten) {
+    TResults results;
+    results.LayerCount = 2;
+    results.CheckCount = 1;
+    results.Checks[0] = TCheck{"Napon napinjanja", "5.10.2.1 (5.41)", "MPa", 1430, 1476, true};
+    const ordered_json json = ordered_json::parse(ResultsToJson(results));
+    EXPECT_EQ(json.at("Layers").size(), 2u);
+    ASSERT_EQ(json.at("Checks").size(), 1u);
+    EXPECT_EQ(json.at("Checks")[0].at("Clause"), "5.10.2.1 (5.41)");
+    EXPECT_EQ(json.at("Checks")[0].at("Ok"), true);
+
+    TInput input = Example();
+    input.TendonCount = 0;
+    EXPECT_EQ(ordered_json::parse(InputToJson(input)).at("Tendons").size(), 0u);
+}
+
+TEST(CalcToJson, BrokenTextIsReplacedNotRefused) {
+    TInput input = Example();
+    input.Izradio = "a\xff"
+                    "b";
+    const ordered_json json = ordered_json::parse(InputToJson(input));
+    EXPECT_EQ(json.at("Izradio"), "a\xEF\xBF\xBD"
+                                  "b");
+}
+
+TEST(InputFromJson, RoundTripsEveryField) {
+    TInput input = Example();
+    input.Projekt = "Most \"Sava\" – čvor Đ";
+    input.Mode = true;
+    input.Ends = true;
+    input.Rel = 3;
+    input.Fck = 0.1 + 0.2;
+    input.Rho = 1e-300;
+    input.TendonCount = 3;
+    input.Tendons[2] = TTendon{4, 330.25, 0};
+    input.LoadCount = 6;
+    for (int j = 0; j < 6; ++j) {
+        input.Loads[j] = TPointLoad{j * 4.5, 10.0 / (j + 1), -j * 1.0};
+    }
+    TInput read; // a record with nothing in it
+    InputFromJson(InputToJson(input), read);
+    EXPECT_EQ(DifferentFields(read, input), std::vector<std::string>{});
+    EXPECT_EQ(read.Fck, 0.1 + 0.2);
+}
+
+TEST(InputFromJson, MissingKeysKeepTheirValues) {
+    TInput input = Example();
+    InputFromJson(R"({"Fck": 50, "Izradio": "Ana", "Mode": true})", input);
+    TInput expected = Example();
+    expected.Fck = 50;
+    expected.Izradio = "Ana";
+    expected.Mode = true;
+    EXPECT_EQ(DifferentFields(input, expected), std::vector<std::string>{});
+
+    InputFromJson("{}", input);
+    EXPECT_EQ(DifferentFields(input, expected), std::vector<std::string>{});
+}
+
+TEST(InputFromJson, ListSetsItsCount) {
+    TInput input = Example();
+    InputFromJson(R"({"Loads": [{"A": 7, "Gk": 100}], "Tendons": [{"Strands": 5}]})", input);
+    EXPECT_EQ(input.LoadCount, 1);
+    EXPECT_EQ(input.Loads[0].A, 7);
+    EXPECT_EQ(input.Loads[0].Gk, 100);
+    EXPECT_EQ(input.Loads[0].Qk, 0);
+    EXPECT_EQ(input.TendonCount, 1);
+    EXPECT_EQ(input.Tendons[0].Strands, 5);
+    EXPECT_EQ(input.Tendons[0].YMid, 110); // the entry is patched too
+
+    InputFromJson(R"({"TendonCount": 2, "Tendons": [{}, {"YMid": 220}]})", input);
+    EXPECT_EQ(input.TendonCount, 2);
+    EXPECT_EQ(input.Tendons[1].YMid, 220);
+
+    InputFromJson(R"({"LoadCount": 0})", input);
+    EXPECT_EQ(input.LoadCount, 0);
+}
+
+TEST(InputFromJson, RefusesWhatCannotBeInput) {
+    struct TCase {
+        const char* Json;
+        const char* InMessage;
+    };
+    const TCase cases[] = {
+        {R"({"Fck": 45,)", "nisu ispravan JSON"},
+        {R"([1, 2])", "JSON objekt"},
+        {R"({"Fkc": 45})", "„Fkc“"},
+        {R"({"Tendons": [{"Strands": 7, "Ymid": 1}]})", "„Tendons[0].Ymid“"},
+        {R"({"Bf": "1600"})", "„Bf“ mora biti broj"},
+        {R"({"Bf": null})", "„Bf“ mora biti broj"},
+        {R"({"Cem": 1.5})", "„Cem“ mora biti cijeli broj"},
+        {R"({"Cem": 3000000000})", "„Cem“ mora biti cijeli broj"},
+        {R"({"Mode": 1})", "„Mode“ mora biti logička"},
+        {R"({"Projekt": 5})", "„Projekt“ mora biti tekst"},
+        {R"({"Tendons": {"Strands": 7}})", "„Tendons“ mora biti popis"},
+        {R"({"Tendons": [7]})", "„Tendons[0]“ mora biti objekt"},
+        {R"({"Tendons": [{"Strands": 7.5}]})", "„Tendons[0].Strands“ mora biti cijeli broj"},
+        {R"({"Tendons": [{},{},{},{},{},{},{},{},{}]})", "najviše 8"},
+        {R"({"Loads": [{},{},{},{},{},{},{}]})", "najviše 6"},
+        {R"({"TendonCount": 3, "Tendons": [{}, {}]})", "„TendonCount“ (3)"},
+        {R"({"LoadCount": 0, "Loads": [{}]})", "„LoadCount“ (0)"},
+        {R"({"TendonCount": 9})", "„TendonCount“ mora biti između 0 i 8"},
+        {R"({"LoadCount": -1})", "„LoadCount“ mora biti između 0 i 6"},
+        {R"({"Bf": 1e999})", "broj izvan raspona"},
+    };
+    for (const TCase& c : cases) {
+        TInput input = Example();
+        try {
+            InputFromJson(c.Json, input);
+            ADD_FAILURE() << "accepted: " << c.Json;
+        } catch (const TJsonError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.InMessage), std::string::npos)
+                << c.Json << " -> " << e.what();
+        }
+        EXPECT_EQ(DifferentFields(input, Example()), std::vector<std::string>{}) << c.Json;
+    }
+}
+
+} // namespace
+} // namespace velmora
