@@ -1,8 +1,11 @@
-// velmora-cli calc [--example | --input-json FILE] [--json]: runs the design calculation and
-// prints the result, or the whole input and results as one JSON object.
+// velmora-cli calc [PROJECT.vlm | --example | --input-json FILE] [--json]: runs the design
+// calculation and prints the summary of the results tab, or the whole input and results as one
+// JSON object.
 #include "cli_error.h"
 #include "commands.h"
 #include "uCalc.h"
+#include "uForm.h"
+#include "uProject.h"
 #include "uSummary.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +21,7 @@ namespace velmora {
 namespace {
 
 struct TCalcOptions {
+    std::string Project;
     bool Example = false;
     std::string InputJson;
     bool Json = false;
@@ -39,11 +43,29 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
+// A project file read as "Otvori..." reads it into freshly started controls, then transferred as
+// "Proračunaj" does. Notes on replaced list positions go to stderr.
+TInput ReadProjectInput(const std::string& path) {
+    try {
+        TProjectInput project = LoadProjectInput(path);
+        for (const std::string& note : project.Notes) {
+            std::cerr << note << '\n';
+        }
+        return project.Input;
+    } catch (const TProjectFileError& e) {
+        throw TCliError(ExitFile, e.what());
+    } catch (const TCellError& e) {
+        throw TCliError(ExitRejected, e.what());
+    }
+}
+
 // The input record of the chosen source.
 TInput ReadInput(const TCalcOptions& options) {
+    if (!options.Project.empty()) {
+        return ReadProjectInput(options.Project);
+    }
     TInput input;
     SetDefaults(input);
-    // A project file (PROJECT.vlm) is read here as well, once the shell can read one.
     if (!options.InputJson.empty()) {
         try {
             InputFromJson(ReadFile(options.InputJson), input);
@@ -55,8 +77,9 @@ TInput ReadInput(const TCalcOptions& options) {
 }
 
 void RunCalc(const TCalcOptions& options) {
-    if (!options.Example && options.InputJson.empty()) {
-        throw TCliError(ExitUsage, "Zadajte ulazne podatke: --example ili --input-json DATOTEKA.");
+    if (options.Project.empty() && !options.Example && options.InputJson.empty()) {
+        throw TCliError(ExitUsage,
+                        "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
     }
     const TInput input = ReadInput(options);
     TResults results;
@@ -83,11 +106,14 @@ void RunCalc(const TCalcOptions& options) {
 void AddCalcCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("calc", "Proračunava nosač i ispisuje rezultate.");
     auto options = std::make_shared<TCalcOptions>();
+    CLI::Option* project =
+        command->add_option("PROJECT.vlm", options->Project, "Datoteka projekta (*.vlm)");
     CLI::Option* example =
         command->add_flag("--example", options->Example, "Proračun primjera nosača");
     CLI::Option* inputJson = command->add_option(
         "--input-json", options->InputJson,
         "Ulazni podaci kao JSON objekt (polja koja nedostaju uzimaju vrijednosti primjera)");
+    project->excludes(example, inputJson);
     example->excludes(inputJson);
     command->add_flag("--json", options->Json, "Ispis ulaza i svih rezultata kao JSON");
     command->callback([options] { RunCalc(*options); });

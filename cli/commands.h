@@ -10,6 +10,9 @@ namespace velmora {
 // Each Add*Command registers one subcommand whose callback does the work and throws TCliError
 // (cli_error.h) to end with a message and an exit code.
 
+// velmora-cli example OUT.vlm
+void AddExampleCommand(CLI::App& app);
+
 // velmora-cli calc [--example | --input-json FILE] [--json]
 void AddCalcCommand(CLI::App& app);
 

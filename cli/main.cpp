@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     // One line per subcommand (declared in commands.h, defined in its cmd_*.cpp).
+    velmora::AddExampleCommand(app);
     velmora::AddCalcCommand(app);
     velmora::AddDocxSampleCommand(app);
 

@@ -1,0 +1,276 @@
+// Transfer between the input controls and TInput, in both directions.
+#include "uForm.h"
+#include "uText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<TParamBinding, ParamValueCount> Bindings = {{
+    {"Bf", &TInput::Bf},         {"Hf", &TInput::Hf},         {"Bw", &TInput::Bw},
+    {"H", &TInput::H},           {"Hv", &TInput::Hv},         {"Bv", &TInput::Bv},
+    {"L", &TInput::L},           {"A", &TInput::A},           {"GammaCon", &TInput::GammaCon},
+    {"DG", &TInput::DG},         {"QK", &TInput::QK},         {"Psi0", &TInput::Psi0},
+    {"Psi1", &TInput::Psi1},     {"Psi2", &TInput::Psi2},     {"GamG", &TInput::GamG},
+    {"GamQ", &TInput::GamQ},     {"T0", &TInput::T0},         {"FckT0", &TInput::FckT0},
+    {"RH", &TInput::RH},         {"TS", &TInput::TS},         {"TInf", &TInput::TInf},
+    {"GamC", &TInput::GamC},     {"GamS", &TInput::GamS},     {"AlfaCC", &TInput::AlfaCC},
+    {"AlfaCT", &TInput::AlfaCT}, {"K6", &TInput::K6},         {"WMax", &TInput::WMax},
+    {"Fpk", &TInput::Fpk},       {"Fp01k", &TInput::Fp01k},   {"Ep", &TInput::Ep},
+    {"ApS", &TInput::ApS},       {"DiaS", &TInput::DiaS},     {"Rho", &TInput::Rho},
+    {"Sig0", &TInput::Sig0},     {"RSup", &TInput::RSup},     {"RInf", &TInput::RInf},
+    {"Mu", &TInput::Mu},         {"KW", &TInput::KW},         {"Slip", &TInput::Slip},
+    {"DuctD", &TInput::DuctD},   {"LBed", &TInput::LBed},     {"BedSlip", &TInput::BedSlip},
+    {"TBed", &TInput::TBed},     {"DTherm", &TInput::DTherm}, {"Alfa1", &TInput::Alfa1},
+    {"Fyk", &TInput::Fyk},       {"Es", &TInput::Es},         {"As1", &TInput::As1},
+    {"YAs1", &TInput::YAs1},     {"DiaAs1", &TInput::DiaAs1}, {"As2", &TInput::As2},
+    {"YAs2", &TInput::YAs2},     {"Cover", &TInput::Cover},   {"DiaSw", &TInput::DiaSw},
+    {"NLeg", &TInput::NLeg},     {"Sw", &TInput::Sw},         {"CotT", &TInput::CotT},
+    {"Asf", &TInput::Asf},       {"CotTf", &TInput::CotTf},
+}};
+
+std::string IntText(long long value) {
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Halves go to the even neighbour (7.5 -> 8, 6.5 -> 6), as the window's Round does.
+double RoundHalfEven(double x) {
+    if (std::fabs(x - std::trunc(x)) == 0.5) {
+        return 2.0 * std::round(x / 2.0);
+    }
+    return std::round(x);
+}
+
+// Blanks and control characters at either end do not count (a cell of spaces is empty).
+bool IsBlankText(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 0x20 && c != 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view LabelOf(const TFormState& form, int entry) {
+    const auto table = ParamTable();
+    if (static_cast<std::size_t>(entry) < table.size() &&
+        table[static_cast<std::size_t>(entry)].Key == form.FKeys[static_cast<std::size_t>(entry)]) {
+        return table[static_cast<std::size_t>(entry)].Label;
+    }
+    return form.FKeys[static_cast<std::size_t>(entry)];
+}
+
+void WriteParam(TFormState& form, std::string_view key, double value) {
+    const int entry = form.FindKey(key);
+    if (entry >= 0) {
+        form.Values[static_cast<std::size_t>(entry)] = NumText(value);
+    }
+}
+
+void ReadParam(const TFormState& form, std::string_view key, double& value) {
+    const int entry = form.FindKey(key);
+    if (entry < 0) {
+        return;
+    }
+    double parsed = 0;
+    if (!ParseNum(form.Values[static_cast<std::size_t>(entry)], parsed)) {
+        throw TCellError("Neispravan broj: " + std::string(LabelOf(form, entry)));
+    }
+    value = parsed;
+}
+
+// A position the lists would show for a record value outside them: the value the calculation
+// treats it as (cement and relaxation classes act as R and class 2, exposure above 2 as 2).
+int ListPosition(TList list, int value) {
+    const TListInfo& info = ListInfo(list);
+    if (value >= 0 && static_cast<std::size_t>(value) < info.Items.size()) {
+        return value;
+    }
+    if (list == TList::Expo && value > 0) {
+        return static_cast<int>(info.Items.size()) - 1;
+    }
+    return info.DefaultPosition;
+}
+
+void ListsToForm(const TInput& input, TFormState& form) {
+    form.List(TList::Mode) = input.Mode ? 1 : 0;
+    int fck = 0;
+    const double rounded = RoundHalfEven(input.Fck);
+    for (std::size_t i = 0; i < FckTable.size(); ++i) {
+        if (FckTable[i] == rounded) {
+            fck = static_cast<int>(i);
+            break;
+        }
+    }
+    form.List(TList::Fck) = fck;
+    form.List(TList::Cem) = ListPosition(TList::Cem, input.Cem);
+    form.List(TList::Expo) = ListPosition(TList::Expo, input.Expo);
+    form.List(TList::Rel) =
+        ListPosition(TList::Rel, input.Rel >= 1 && input.Rel <= 3 ? input.Rel - 1 : -1);
+    form.List(TList::Ends) = input.Ends ? 1 : 0;
+}
+
+void GridsToForm(const TInput& input, TFormState& form) {
+    for (int r = 0; r < TendonRows; ++r) {
+        TGridRow& row = form.Tendons[static_cast<std::size_t>(r)];
+        const TTendon& tendon = input.Tendons[static_cast<std::size_t>(r)];
+        if (r + 1 > input.TendonCount || tendon.Strands < 1) {
+            row = TGridRow{};
+        } else {
+            row = {IntText(tendon.Strands), FmtNum(tendon.YMid, 1), FmtNum(tendon.YEnd, 1)};
+        }
+    }
+    for (int r = 0; r < LoadRows; ++r) {
+        TGridRow& row = form.Loads[static_cast<std::size_t>(r)];
+        const TPointLoad& load = input.Loads[static_cast<std::size_t>(r)];
+        if (r + 1 > input.LoadCount) {
+            row = TGridRow{};
+        } else {
+            row = {FmtNum(load.A, 3), FmtNum(load.Gk, 2), FmtNum(load.Qk, 2)};
+        }
+    }
+}
+
+// A position outside its list cannot come from the controls; the project reader replaces such
+// values, so this only guards callers that fill a form state by hand.
+int CheckedPosition(const TFormState& form, TList list) {
+    const TListInfo& info = ListInfo(list);
+    const int position = form.List(list);
+    if (position < 0 || static_cast<std::size_t>(position) >= info.Items.size()) {
+        std::string_view caption = info.Caption;
+        if (caption.ends_with(':')) {
+            caption.remove_suffix(1);
+        }
+        throw TCellError("Neispravan odabir: " + std::string(caption));
+    }
+    return position;
+}
+
+void ListsToInput(const TFormState& form, TInput& input) {
+    input.Mode = CheckedPosition(form, TList::Mode) != 0;
+    input.Fck = FckTable[static_cast<std::size_t>(CheckedPosition(form, TList::Fck))];
+    input.Cem = CheckedPosition(form, TList::Cem);
+    input.Expo = CheckedPosition(form, TList::Expo);
+    input.Rel = CheckedPosition(form, TList::Rel) + 1;
+    input.Ends = CheckedPosition(form, TList::Ends) == 1;
+}
+
+void TendonsToInput(const TFormState& form, TInput& input) {
+    std::int32_t n = 0;
+    for (int r = 0; r < TendonRows; ++r) {
+        const TGridRow& row = form.Tendons[static_cast<std::size_t>(r)];
+        if (IsBlankText(row[0])) {
+            continue;
+        }
+        const auto fault = [r] {
+            return TCellError("Neispravan redak natege " + IntText(r + 1) + ".");
+        };
+        double strands = 0;
+        double yMid = 0;
+        double yEnd = 0;
+        if (!ParseNum(row[0], strands) || !ParseNum(row[1], yMid)) {
+            throw fault();
+        }
+        if (!ParseNum(row[2], yEnd)) {
+            yEnd = yMid;
+        }
+        // A count beyond the 32-bit range has no integer to round to; it is a faulty row.
+        const double rounded = RoundHalfEven(strands);
+        if (rounded < std::numeric_limits<std::int32_t>::min() ||
+            rounded > std::numeric_limits<std::int32_t>::max()) {
+            throw fault();
+        }
+        input.Tendons[static_cast<std::size_t>(n)] = {static_cast<std::int32_t>(rounded), yMid,
+                                                      yEnd};
+        ++n;
+    }
+    input.TendonCount = n;
+}
+
+void LoadsToInput(const TFormState& form, TInput& input) {
+    std::int32_t n = 0;
+    for (int r = 0; r < LoadRows; ++r) {
+        const TGridRow& row = form.Loads[static_cast<std::size_t>(r)];
+        if (IsBlankText(row[0])) {
+            continue;
+        }
+        TPointLoad load;
+        if (!ParseNum(row[0], load.A) || !ParseNum(row[1], load.Gk) || !ParseNum(row[2], load.Qk)) {
+            throw TCellError("Neispravan redak sile " + IntText(r + 1) + ".");
+        }
+        input.Loads[static_cast<std::size_t>(n)] = load;
+        ++n;
+    }
+    input.LoadCount = n;
+}
+
+} // namespace
+
+std::string NumText(double x) {
+    std::string text = FmtNum(x, 4);
+    // Only the decimals are trimmed; the comma stops the loop before the integer part.
+    if (text.find(',') == std::string::npos) {
+        return text;
+    }
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == ',') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::span<const TParamBinding> ParamBindings() {
+    return Bindings;
+}
+
+void TransferParam(TFormState& form, TTransfer direction, std::string_view key, double& value) {
+    if (direction == TTransfer::ToForm) {
+        WriteParam(form, key, value);
+    } else {
+        ReadParam(form, key, value);
+    }
+}
+
+void TransferParams(TFormState& form, TTransfer direction, TInput& input) {
+    for (const TParamBinding& binding : Bindings) {
+        TransferParam(form, direction, binding.Key, input.*binding.Field);
+    }
+}
+
+void InputToUI(const TInput& input, TFormState& form) {
+    for (const TParamBinding& binding : Bindings) {
+        WriteParam(form, binding.Key, input.*binding.Field);
+    }
+    form.Projekt = input.Projekt;
+    form.Nosac = input.Nosac;
+    form.Izradio = input.Izradio;
+    ListsToForm(input, form);
+    GridsToForm(input, form);
+}
+
+void UIToInput(const TFormState& form, TInput& input) {
+    // Filled on a copy, so a faulty cell leaves the caller's record as it was.
+    TInput next = input;
+    for (const TParamBinding& binding : Bindings) {
+        ReadParam(form, binding.Key, next.*binding.Field);
+    }
+    next.Projekt = form.Projekt;
+    next.Nosac = form.Nosac;
+    next.Izradio = form.Izradio;
+    ListsToInput(form, next);
+    TendonsToInput(form, next);
+    LoadsToInput(form, next);
+    input = std::move(next);
+}
+
+} // namespace velmora

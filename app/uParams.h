@@ -1,0 +1,63 @@
+// What the input tab shows: the parameter table (keys, labels, units, section captions), the six
+// choice lists with their items, the concrete-class table and the two small grids. The window, the
+// project file and the command line all read these tables; nothing else spells them out.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+// Key of a section row of the parameter grid.
+constexpr std::string_view SectionKey = "#";
+
+// One row of the parameter grid below its header. A section row has Key "#", its caption in
+// Label and an empty Unit.
+struct TParamRow {
+    std::string_view Key;
+    std::string_view Label;
+    std::string_view Unit;
+    bool IsSection() const { return Key == SectionKey; }
+};
+
+constexpr int ParamRowCount = 66;   // grid rows below the header
+constexpr int ParamValueCount = 59; // rows that hold a value
+constexpr int SectionRowCount = ParamRowCount - ParamValueCount;
+
+// The rows in grid order; element i is grid row i + 1.
+std::span<const TParamRow> ParamTable();
+
+// Header texts of the parameter grid: "Veličina", "Vrijednost", "Jedinica".
+std::span<const std::string_view> ParamGridHeader();
+
+// The six choice lists of the input tab, in the order the project file stores them.
+enum class TList { Mode, Fck, Cem, Expo, Rel, Ends };
+constexpr int ListCount = 6;
+
+struct TListInfo {
+    std::string_view Key;     // project-file key in "Opce" ("Mode", "Fck" ...)
+    std::string_view Caption; // label beside the list ("Način napinjanja:" ...)
+    std::span<const std::string_view> Items;
+    int DefaultPosition; // position when the project file lacks the key
+};
+
+const TListInfo& ListInfo(TList list);
+std::span<const TList> AllLists();
+
+// fck in MPa by position of the concrete-class list; deliberately not sorted (C16/20 and C12/15
+// were added after C90/105).
+constexpr std::array<int, 14> FckTable = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 16, 12};
+
+// The tendon grid (8 rows) and the point-load grid (6 rows), three value columns each.
+constexpr int TendonRows = 8;
+constexpr int LoadRows = 6;
+constexpr int GridColumns = 3;
+std::span<const std::string_view>
+TendonGridHeader();                                 // "R.br.", "Broj užadi", "y sredina", "y kraj"
+std::span<const std::string_view> LoadGridHeader(); // "R.br.", "a", "Gk", "Qk"
+
+// Captions of the three title boxes ("Projekt:", "Nosač:", "Izradio:").
+std::span<const std::string_view> TitleCaptions();
+
+} // namespace velmora
