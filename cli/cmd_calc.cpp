@@ -78,8 +78,8 @@ TInput ReadInput(const TCalcOptions& options) {
 
 void RunCalc(const TCalcOptions& options) {
     if (options.Project.empty() && !options.Example && options.InputJson.empty()) {
-        throw TCliError(ExitUsage,
-                        "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
+        throw TCliError(
+            ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
     }
     const TInput input = ReadInput(options);
     TResults results;
