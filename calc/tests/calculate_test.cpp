@@ -1,4 +1,5 @@
 // The driver: validation first, then the stages; arithmetic faults end the run with an error.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,9 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TEST(Calculate, ExampleRunsWithoutError) {
     TResults results;
-    Calculate(Example(), results);
+    Calculate(ExampleBeam(), results);
     EXPECT_EQ(results.Error, "");
     EXPECT_EQ(results.X[40], 28000);
     EXPECT_EQ(results.ICrit, 20);
@@ -25,10 +20,10 @@ TEST(Calculate, ExampleRunsWithoutError) {
 
 TEST(Calculate, InvalidInputKeepsThePreviousResults) {
     TResults results;
-    Calculate(Example(), results);
+    Calculate(ExampleBeam(), results);
     const TResults valid = results;
     results.AllOk = true;
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Fck = 95;
     Calculate(input, results);
     EXPECT_EQ(results.Error, "fck mora biti između 12 i 90 MPa.");
@@ -39,13 +34,13 @@ TEST(Calculate, InvalidInputKeepsThePreviousResults) {
     expected.Error = results.Error;
     EXPECT_EQ(DifferentFields(results, expected), std::vector<std::string>{});
     // A valid run afterwards clears the message.
-    Calculate(Example(), results);
+    Calculate(ExampleBeam(), results);
     EXPECT_EQ(results.Error, "");
 }
 
 TEST(Calculate, SameInputTwiceGivesIdenticalRecords) {
     for (bool pretensioned : {false, true}) {
-        TInput input = Example();
+        TInput input = ExampleBeam();
         input.Mode = pretensioned;
         TResults first;
         Calculate(input, first);
@@ -67,7 +62,7 @@ std::string FaultOf(const TInput& input, TResults& results) {
 }
 
 TEST(Calculate, NonFiniteValueEndsTheRunNamingStageAndField) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.GamC = 0;
     TResults results;
     const std::string message = FaultOf(input, results);
@@ -93,7 +88,7 @@ TEST(Calculate, ZeroModulusStrengthOrFactorEndsInAnError) {
     };
     for (bool pretensioned : {false, true}) {
         for (const TCase& c : cases) {
-            TInput input = Example();
+            TInput input = ExampleBeam();
             input.Mode = pretensioned;
             c.Change(input);
             TResults results;
@@ -106,7 +101,7 @@ TEST(Calculate, ZeroModulusStrengthOrFactorEndsInAnError) {
 }
 
 TEST(Calculate, FaultInALaterStageKeepsTheEarlierOnes) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.ApS = 0; // no steel area: the steel stress is 0/0
     TResults results;
     const std::string message = FaultOf(input, results);
@@ -117,14 +112,14 @@ TEST(Calculate, FaultInALaterStageKeepsTheEarlierOnes) {
 }
 
 TEST(Calculate, FaultNamesTheStationOfAnArrayField) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TInf = -10; // √t of a negative age
     TResults results;
     const std::string message = FaultOf(input, results);
     EXPECT_NE(message.find("puzanje i skupljanje"), std::string::npos) << message;
     EXPECT_NE(message.find("BetaAs"), std::string::npos) << message;
 
-    input = Example();
+    input = ExampleBeam();
     input.DuctD = 1e200; // a duct that swallows the section: infinite area terms
     const std::string ducts = FaultOf(input, results);
     EXPECT_NE(ducts.find("neto i idealni presjeci"), std::string::npos) << ducts;

@@ -42,6 +42,21 @@ inline TInput PretensionedCrackingBeam() {
     return input;
 }
 
+// The first `count` stages of the driver, in its order, on a fresh record (no validation, no
+// check for non-finite values): what a stage's tests need of the stages before it.
+inline TResults StagesThrough(const TInput& input, int count) {
+    using TStageFn = void (*)(const TInput&, TResults&);
+    constexpr TStageFn stages[] = {
+        CalcMaterials,        CalcSection,    CalcCreepShrinkage, CalcLoads,   CalcTendonLayout,
+        CalcNetIdealSections, CalcPrestress,  CalcStresses,       CalcBending, CalcShear,
+        CalcCrackWidth,       CalcDeflection, BuildChecks};
+    TResults results;
+    for (int k = 0; k < count; ++k) {
+        stages[k](input, results);
+    }
+    return results;
+}
+
 // Calculate with the expectation that the input is accepted.
 inline TResults Calculated(const TInput& input) {
     TResults results;

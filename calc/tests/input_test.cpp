@@ -1,4 +1,5 @@
 // The example beam and the validation of the input record.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,8 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TEST(SetDefaults, FillsTheExampleBeam) {
-    const TInput input = Example();
+    const TInput input = ExampleBeam();
     EXPECT_EQ(input.Projekt, "Hala – primjer");
     EXPECT_EQ(input.Nosac, "Glavni krovni nosač T presjeka");
     EXPECT_TRUE(input.Izradio.empty());
@@ -52,7 +47,7 @@ TEST(SetDefaults, LeavesRowsBeyondTheCountsAlone) {
 }
 
 TEST(Validate, AcceptsTheExample) {
-    EXPECT_EQ(Validate(Example()), "");
+    EXPECT_EQ(Validate(ExampleBeam()), "");
 }
 
 // The tests in the order Validate runs them, each with a change that fails only that test.
@@ -88,7 +83,7 @@ const std::vector<TFailure>& FailuresInOrder() {
 
 TEST(Validate, EachTestHasItsMessage) {
     for (const TFailure& failure : FailuresInOrder()) {
-        TInput input = Example();
+        TInput input = ExampleBeam();
         failure.Break(input);
         EXPECT_EQ(Validate(input), failure.Message);
     }
@@ -97,7 +92,7 @@ TEST(Validate, EachTestHasItsMessage) {
 TEST(Validate, ReportsTheLastFailingTest) {
     // Break the tests one after another: with every earlier test still failing, the message is
     // always that of the latest one broken.
-    TInput input = Example();
+    TInput input = ExampleBeam();
     for (const TFailure& failure : FailuresInOrder()) {
         failure.Break(input);
         EXPECT_EQ(Validate(input), failure.Message);
@@ -105,28 +100,28 @@ TEST(Validate, ReportsTheLastFailingTest) {
 }
 
 TEST(Validate, HumidityMessageWinsOverStrength) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Fck = 95;
     input.RH = 10;
     EXPECT_EQ(Validate(input), "Relativna vlažnost mora biti između 20 i 100 %.");
 }
 
 TEST(Validate, SkipsRowsWithoutStrands) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 3;
     input.Tendons[2] = TTendon{0, -5, 5000};
     EXPECT_EQ(Validate(input), "");
     input.Tendons[2].Strands = -2;
     EXPECT_EQ(Validate(input), "");
 
-    TInput single = Example();
+    TInput single = ExampleBeam();
     single.TendonCount = 1;
     single.Tendons[0] = TTendon{0, -5, 5000};
     EXPECT_EQ(Validate(single), "Nije zadana nijedna natega.");
 }
 
 TEST(Validate, RowsBeyondTheCountAreNotRead) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 1;
     input.Tendons[1].YMid = -1;
     input.Loads[0].A = 100;
@@ -134,7 +129,7 @@ TEST(Validate, RowsBeyondTheCountAreNotRead) {
 }
 
 TEST(Validate, EndHeightMattersOnlyWhenPostTensioned) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Tendons[0].YEnd = 0;
     input.Mode = true;
     EXPECT_EQ(Validate(input), "");
@@ -184,7 +179,7 @@ TEST(Validate, BoundariesOfTheComparisons) {
          false},
     };
     for (const TCase& c : cases) {
-        TInput input = Example();
+        TInput input = ExampleBeam();
         c.Change(input);
         EXPECT_EQ(Validate(input).empty(), c.Valid) << c.What;
     }

@@ -1,4 +1,5 @@
 // The records as JSON: shape of the output, round trips, and what the input reader refuses.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TEST(CalcToJson, HasTheShapeOfTheRecords) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.LoadCount = 1;
     input.Loads[0] = TPointLoad{7, 10, 5};
     TResults results;
@@ -58,7 +53,7 @@ TEST(CalcToJson, HasTheShapeOfTheRecords) {
 
 TEST(CalcToJson, NumbersRoundTripExactly) {
     TResults results;
-    Calculate(Example(), results);
+    Calculate(ExampleBeam(), results);
     const ordered_json json = ordered_json::parse(ResultsToJson(results));
     for (int i = 0; i < StationCount; ++i) {
         EXPECT_EQ(json.at("PmInf")[i].get<double>(), results.PmInf[i]);
@@ -78,13 +73,13 @@ TEST(CalcToJson, OnlyRowsInUseAreWritten) {
     EXPECT_EQ(json.at("Checks")[0].at("Clause"), "5.10.2.1 (5.41)");
     EXPECT_EQ(json.at("Checks")[0].at("Ok"), true);
 
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 0;
     EXPECT_EQ(ordered_json::parse(InputToJson(input)).at("Tendons").size(), 0u);
 }
 
 TEST(CalcToJson, BrokenTextIsReplacedNotRefused) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Izradio = "a\xff"
                     "b";
     const ordered_json json = ordered_json::parse(InputToJson(input));
@@ -93,7 +88,7 @@ TEST(CalcToJson, BrokenTextIsReplacedNotRefused) {
 }
 
 TEST(InputFromJson, RoundTripsEveryField) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Projekt = "Most \"Sava\" – čvor Đ";
     input.Mode = true;
     input.Ends = true;
@@ -113,9 +108,9 @@ TEST(InputFromJson, RoundTripsEveryField) {
 }
 
 TEST(InputFromJson, MissingKeysKeepTheirValues) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     InputFromJson(R"({"Fck": 50, "Izradio": "Ana", "Mode": true})", input);
-    TInput expected = Example();
+    TInput expected = ExampleBeam();
     expected.Fck = 50;
     expected.Izradio = "Ana";
     expected.Mode = true;
@@ -126,7 +121,7 @@ TEST(InputFromJson, MissingKeysKeepTheirValues) {
 }
 
 TEST(InputFromJson, ListSetsItsCount) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     InputFromJson(R"({"Loads": [{"A": 7, "Gk": 100}], "Tendons": [{"Strands": 5}]})", input);
     EXPECT_EQ(input.LoadCount, 1);
     EXPECT_EQ(input.Loads[0].A, 7);
@@ -172,7 +167,7 @@ TEST(InputFromJson, RefusesWhatCannotBeInput) {
         {R"({"Bf": 1e999})", "broj izvan raspona"},
     };
     for (const TCase& c : cases) {
-        TInput input = Example();
+        TInput input = ExampleBeam();
         try {
             InputFromJson(c.Json, input);
             ADD_FAILURE() << "accepted: " << c.Json;
@@ -180,7 +175,7 @@ TEST(InputFromJson, RefusesWhatCannotBeInput) {
             EXPECT_NE(std::string(e.what()).find(c.InMessage), std::string::npos)
                 << c.Json << " -> " << e.what();
         }
-        EXPECT_EQ(DifferentFields(input, Example()), std::vector<std::string>{}) << c.Json;
+        EXPECT_EQ(DifferentFields(input, ExampleBeam()), std::vector<std::string>{}) << c.Json;
     }
 }
 

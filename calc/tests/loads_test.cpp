@@ -1,4 +1,5 @@
 // Internal forces at the stations and their combinations.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -6,22 +7,12 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TResults Loads(const TInput& input) {
-    TResults results;
-    CalcMaterials(input, results);
-    CalcSection(input, results);
-    CalcLoads(input, results);
-    return results;
+    return StagesThrough(input, 4);
 }
 
 TEST(CalcLoads, ExampleBeam) {
-    const TResults r = Loads(Example());
+    const TResults r = Loads(ExampleBeam());
     EXPECT_DOUBLE_EQ(r.G1, 15.4);
     for (int i = 0; i < StationCount; ++i) {
         EXPECT_DOUBLE_EQ(r.X[i], 700.0 * i);
@@ -43,7 +34,7 @@ TEST(CalcLoads, ExampleBeam) {
 }
 
 TEST(CalcLoads, FirstOfEqualMaximaIsCritical) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.GammaCon = 0;
     input.DG = 0;
     input.QK = 0; // every moment is zero
@@ -66,7 +57,7 @@ TEST(CalcLoads, FirstOfEqualMaximaIsCritical) {
 }
 
 TEST(PointLoadEffects, ShearAtTheLoadIsTheValueJustRightOfIt) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.LoadCount = 1;
     input.Loads[0] = TPointLoad{7, 100, 40};
     const double L = 28000;
@@ -89,7 +80,7 @@ TEST(PointLoadEffects, ShearAtTheLoadIsTheValueJustRightOfIt) {
 }
 
 TEST(PointLoadEffects, LoadAwayFromAStation) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.LoadCount = 1;
     input.Loads[0] = TPointLoad{10, 100, 0};
     const TPointLoadEffect e = PointLoadEffects(input, false, 28000, 14000);
@@ -98,7 +89,7 @@ TEST(PointLoadEffects, LoadAwayFromAStation) {
 }
 
 TEST(PointLoadEffects, LoadOnTheSupportAddsNothing) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.LoadCount = 1;
     input.Loads[0] = TPointLoad{0, 100, 100};
     for (double x : {0.0, 700.0, 14000.0, 28000.0}) {
@@ -106,12 +97,12 @@ TEST(PointLoadEffects, LoadOnTheSupportAddsNothing) {
         EXPECT_EQ(e.M, 0) << x;
         EXPECT_EQ(e.V, 0) << x;
     }
-    TInput plain = Example();
+    TInput plain = ExampleBeam();
     EXPECT_EQ(DifferentFields(Loads(input), Loads(plain)), std::vector<std::string>{});
 }
 
 TEST(PointLoadEffects, OnlyLoadsWithinTheCountAct) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Loads[0] = TPointLoad{7, 100, 100};
     const TPointLoadEffect e = PointLoadEffects(input, false, 28000, 14000);
     EXPECT_EQ(e.M, 0);

@@ -1,4 +1,5 @@
 // Concrete and steel properties, creep, shrinkage and relaxation.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,8 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TResults Materials(const TInput& input) {
-    TResults results;
-    CalcMaterials(input, results);
-    return results;
+    return StagesThrough(input, 1);
 }
 
 // Materials with the notional size given directly, then creep and shrinkage.
@@ -38,7 +31,7 @@ TEST(PowOrZero, IsZeroForBasesThatAreNotPositive) {
 }
 
 TEST(CalcMaterials, ExampleConcrete) {
-    const TResults r = Materials(Example());
+    const TResults r = Materials(ExampleBeam());
     EXPECT_EQ(r.Fcm, 53);
     EXPECT_NEAR(r.Fctm, 3.7954469938578708, 1e-12);
     EXPECT_NEAR(r.Fctk005, 0.7 * 3.7954469938578708, 1e-12);
@@ -73,7 +66,7 @@ TEST(CalcMaterials, HighStrengthSwitchesTensileStrengthAndStressBlock) {
         {90, 2.12 * std::log(10.8), 0.8, 0.7, 0.0026},
     };
     for (const TCase& c : cases) {
-        TInput input = Example();
+        TInput input = ExampleBeam();
         input.Fck = c.Fck;
         const TResults r = Materials(input);
         EXPECT_NEAR(r.Fctm, c.Fctm, 1e-12) << c.Fck;
@@ -84,7 +77,7 @@ TEST(CalcMaterials, HighStrengthSwitchesTensileStrengthAndStressBlock) {
 }
 
 TEST(CalcMaterials, StrengthAtTransferByAgeAndCement) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.T0 = 28;
     TResults r = Materials(input);
     EXPECT_EQ(r.BetaCc, 1);
@@ -112,7 +105,7 @@ TEST(CalcMaterials, StrengthAtTransferByAgeAndCement) {
 }
 
 TEST(CalcMaterials, GivenStrengthAtTransferIsCappedButItsMeanIsNot) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.FckT0 = 50; // above fck = 45
     TResults r = Materials(input);
     EXPECT_EQ(r.FckT0, 45);
@@ -128,7 +121,7 @@ TEST(CalcMaterials, GivenStrengthAtTransferIsCappedButItsMeanIsNot) {
 }
 
 TEST(CalcCreepShrinkage, ExampleBeam) {
-    const TResults r = TimeEffects(Example(), 196.82362283223947);
+    const TResults r = TimeEffects(ExampleBeam(), 196.82362283223947);
     EXPECT_NEAR(r.BetaH, 511.19402545139724, 1e-9);
     EXPECT_NEAR(r.Phi0, 1.5490004292779074, 1e-12);
     EXPECT_NEAR(r.Phi, 1.5425483235704174, 1e-12);
@@ -141,7 +134,7 @@ TEST(CalcCreepShrinkage, ExampleBeam) {
 }
 
 TEST(CalcCreepShrinkage, AdjustedAgeHasALowerBound) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Cem = 0; // α = -1 lowers the age
     input.T0 = 0.4;
     EXPECT_EQ(TimeEffects(input, 200).T0Adj, 0.5);
@@ -151,7 +144,7 @@ TEST(CalcCreepShrinkage, AdjustedAgeHasALowerBound) {
 }
 
 TEST(CalcCreepShrinkage, NoCreepWhenTheEndOfLifeIsNotAfterTransfer) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TInf = input.T0;
     const TResults r = TimeEffects(input, 200);
     EXPECT_EQ(r.BetaC, 0);
@@ -160,7 +153,7 @@ TEST(CalcCreepShrinkage, NoCreepWhenTheEndOfLifeIsNotAfterTransfer) {
 }
 
 TEST(CalcCreepShrinkage, NoDryingWhenDryingStartsAtTheEnd) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TS = input.TInf;
     const TResults r = TimeEffects(input, 200);
     EXPECT_EQ(r.BetaDs, 0);
@@ -172,12 +165,12 @@ TEST(CalcCreepShrinkage, NotionalSizeFactorAtTheTablePoints) {
     const double points[][2] = {{50, 1.0},   {100, 1.0},   {150, 0.925}, {200, 0.85}, {250, 0.80},
                                 {300, 0.75}, {400, 0.725}, {500, 0.70},  {800, 0.70}};
     for (const auto& p : points) {
-        EXPECT_NEAR(TimeEffects(Example(), p[0]).Kh, p[1], 1e-14) << p[0];
+        EXPECT_NEAR(TimeEffects(ExampleBeam(), p[0]).Kh, p[1], 1e-14) << p[0];
     }
 }
 
 TEST(CalcCreepShrinkage, LowStrengthHasNoAutogenousShrinkage) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Fck = 10;
     const TResults r = TimeEffects(input, 200);
     EXPECT_EQ(r.EpsCaInf, 0);

@@ -1,4 +1,5 @@
 // Prestressing force, immediate and time-dependent losses, transmission length.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,8 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TInput Pretensioned() {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Mode = true;
     return input;
 }
@@ -23,15 +18,7 @@ TInput Pretensioned() {
 // Stages 1 to 7 on a fresh record.
 TResults Prestress(const TInput& input) {
     EXPECT_EQ(Validate(input), "");
-    TResults results;
-    CalcMaterials(input, results);
-    CalcSection(input, results);
-    CalcCreepShrinkage(input, results);
-    CalcLoads(input, results);
-    CalcTendonLayout(input, results);
-    CalcNetIdealSections(input, results);
-    CalcPrestress(input, results);
-    return results;
+    return StagesThrough(input, 7);
 }
 
 double Work(const TInput& input, const TResults& r) {
@@ -39,7 +26,7 @@ double Work(const TInput& input, const TResults& r) {
 }
 
 TEST(CalcPrestress, ExamplePostTensioned) {
-    const TInput input = Example();
+    const TInput input = ExampleBeam();
     const TResults r = Prestress(input);
     EXPECT_EQ(r.SigPMax, 1476);
     EXPECT_EQ(r.SigP0, 1430);
@@ -90,7 +77,7 @@ TEST(DrawInArea, ZeroWithoutFriction) {
 }
 
 TEST(CalcPrestress, WithoutFrictionTheDrawInSpreadsUniformly) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Mu = 0;
     input.KW = 0;
     const TResults r = Prestress(input);
@@ -105,7 +92,7 @@ TEST(CalcPrestress, WithoutFrictionTheDrawInSpreadsUniformly) {
 }
 
 TEST(CalcPrestress, LongDrawInReachesTheEndOfTheStressedLength) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Slip = 60;
     const TResults r = Prestress(input);
     EXPECT_EQ(r.Ls, r.Lu);
@@ -114,7 +101,7 @@ TEST(CalcPrestress, LongDrawInReachesTheEndOfTheStressedLength) {
 }
 
 TEST(CalcPrestress, StressedFromBothEndsIsSymmetric) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Ends = true;
     // The example's draw-in would pass midspan: it is spread over the half length.
     const TResults far = Prestress(input);
@@ -134,13 +121,13 @@ TEST(CalcPrestress, StressedFromBothEndsIsSymmetric) {
             EXPECT_NEAR(run->PmInf[i], run->PmInf[40 - i], 1e-9 * run->PmInf[i]) << i;
         }
     }
-    TInput oneEnd = Example();
+    TInput oneEnd = ExampleBeam();
     oneEnd.Slip = 2;
     EXPECT_GT(r.PMu[40], Prestress(oneEnd).PMu[40]);
 }
 
 TEST(CalcPrestress, OneCableHasNoElasticShortening) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 1;
     const TResults r = Prestress(input);
     EXPECT_EQ(r.NTendons, 1);
@@ -157,7 +144,7 @@ TEST(CalcPrestress, OneCableHasNoElasticShortening) {
 }
 
 TEST(CalcPrestress, ZeroStressingStressMeansTheLargestPermitted) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Sig0 = 0;
     const TResults r = Prestress(input);
     EXPECT_EQ(r.SigP0, 1476);
@@ -227,7 +214,7 @@ TEST(CalcPrestress, BedRelaxationIsNotCountedTwice) {
 }
 
 TEST(CalcPrestress, TensionAtTheTendonGivesNoCreepLoss) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.QK = 200;
     input.Psi2 = 1;
     const TResults r = Prestress(input);
@@ -236,7 +223,7 @@ TEST(CalcPrestress, TensionAtTheTendonGivesNoCreepLoss) {
 }
 
 TEST(CalcPrestress, NegativeTimeDependentLossIsZero) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Rho = 0;  // no relaxation
     input.TInf = 1; // the member swells back: Δεcs < 0, and no creep
     const TResults r = Prestress(input);
@@ -252,9 +239,9 @@ TEST(CalcPrestress, PretensionedThenPostTensionedEqualsAFreshRun) {
     TResults reused;
     Calculate(Pretensioned(), reused);
     ASSERT_NE(reused.SigPm0, 0);
-    Calculate(Example(), reused);
+    Calculate(ExampleBeam(), reused);
     TResults fresh;
-    Calculate(Example(), fresh);
+    Calculate(ExampleBeam(), fresh);
     // SigPm0 belongs to the pretensioned method and is not written by a post-tensioned run.
     EXPECT_EQ(DifferentFields(reused, fresh), std::vector<std::string>{"SigPm0"});
 }

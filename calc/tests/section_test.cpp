@@ -1,4 +1,5 @@
 // Layers, effective width and area properties of the T section.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 
 namespace velmora {
 namespace {
-
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
 
 TResults Section(const TInput& input) {
     TResults results;
@@ -42,7 +37,7 @@ TSectionSums Simpson(const TResults& r, double from, double to) {
 }
 
 TEST(CalcSection, ExampleBeam) {
-    const TResults r = Section(Example());
+    const TResults r = Section(ExampleBeam());
     EXPECT_EQ(r.Lmm, 28000);
     EXPECT_EQ(r.Lu, 28500);
     EXPECT_EQ(r.Beff1, 680);
@@ -63,7 +58,7 @@ TEST(CalcSection, ExampleBeam) {
 }
 
 TEST(CalcSection, WideFlangeOnAShortSpanHasAnEffectiveWidth) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Bf = 4000;
     input.L = 5;
     const TResults r = Section(input);
@@ -80,7 +75,7 @@ TEST(CalcSection, WideFlangeOnAShortSpanHasAnEffectiveWidth) {
 }
 
 TEST(CalcSection, FlangeAsWideAsTheHaunches) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Bf = 480;
     TResults r = Section(input);
     EXPECT_EQ(r.Beff, 480);
@@ -93,7 +88,7 @@ TEST(CalcSection, FlangeAsWideAsTheHaunches) {
 }
 
 TEST(CalcSection, WithoutHaunchTwoLayers) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Hv = 0;
     const TResults r = Section(input);
     ASSERT_EQ(r.LayerCount, 2);
@@ -106,7 +101,7 @@ TEST(CalcSection, WithoutHaunchTwoLayers) {
 }
 
 TEST(IntegrateLayers, IsExactForAnyRange) {
-    const TResults r = Section(Example());
+    const TResults r = Section(ExampleBeam());
     const double ranges[][2] = {{0, 1600}, {0, 220},    {170, 275}, {100, 200},
                                 {0, 160},  {900, 1600}, {-50, 80},  {1500, 1700}};
     for (const auto& range : ranges) {
@@ -127,7 +122,7 @@ TEST(IntegrateLayers, IsExactForAnyRange) {
 }
 
 TEST(WidthAt, FirstLayerThatHoldsTheDepth) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Bf = 4000;
     input.L = 5;
     const TResults r = Section(input);

@@ -1,4 +1,5 @@
 // Tendon profile, resultant and the net and ideal sections.
+#include "design_runs.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +10,12 @@
 namespace velmora {
 namespace {
 
-TInput Example() {
-    TInput input;
-    SetDefaults(input);
-    return input;
-}
-
 TResults Sections(const TInput& input) {
-    TResults results;
-    CalcMaterials(input, results);
-    CalcSection(input, results);
-    CalcCreepShrinkage(input, results);
-    CalcLoads(input, results);
-    CalcTendonLayout(input, results);
-    CalcNetIdealSections(input, results);
-    return results;
+    return StagesThrough(input, 6);
 }
 
 TEST(TendonY, ParabolaOverTheMemberLength) {
-    const TInput input = Example();
+    const TInput input = ExampleBeam();
     // Station 0 lies 250 mm from the member end.
     EXPECT_NEAR(TendonY(input, 1, 0), 450 - 340.0 * 4 * 250 * 28250 / (28500.0 * 28500), 1e-9);
     EXPECT_NEAR(TendonY(input, 1, 0), 438.2, 0.05);
@@ -44,12 +32,12 @@ TEST(TendonY, ParabolaOverTheMemberLength) {
 }
 
 TEST(CalcTendonLayout, ExampleBeam) {
-    const TResults r = Sections(Example());
+    const TResults r = Sections(ExampleBeam());
     EXPECT_EQ(r.Ap, 2100);
     EXPECT_EQ(r.NTendons, 2);
     EXPECT_NEAR(r.Yp[20], 160, 1e-9);
     EXPECT_NEAR(r.Slope[20], 0, 1e-15);
-    EXPECT_NEAR(r.Yp[0], (TendonY(Example(), 1, 0) + TendonY(Example(), 2, 0)) / 2, 1e-9);
+    EXPECT_NEAR(r.Yp[0], (TendonY(ExampleBeam(), 1, 0) + TendonY(ExampleBeam(), 2, 0)) / 2, 1e-9);
     EXPECT_NEAR(r.Dp[0], 1600 - r.Yp[0], 1e-9);
     EXPECT_NEAR(r.Ecc[20], 1440 - r.Yc, 1e-9);
     // The sagging cables rise towards the left end: dy/ds < 0 there.
@@ -58,7 +46,7 @@ TEST(CalcTendonLayout, ExampleBeam) {
 }
 
 TEST(CalcTendonLayout, SlopeIsTheDerivativeOfTheResultant) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 3;
     input.Tendons[2] = TTendon{3, 700, 300};
     const TResults r = Sections(input);
@@ -75,18 +63,18 @@ TEST(CalcTendonLayout, SlopeIsTheDerivativeOfTheResultant) {
 }
 
 TEST(CalcTendonLayout, RowsWithoutStrandsAreIgnoredEverywhere) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.TendonCount = 4;
     input.Tendons[2] = TTendon{0, 5000, -300};
     input.Tendons[3] = TTendon{-4, 700, 800};
     const TResults withEmpty = Sections(input);
-    const TResults plain = Sections(Example());
+    const TResults plain = Sections(ExampleBeam());
     EXPECT_EQ(withEmpty.NTendons, 2);
     EXPECT_EQ(DifferentFields(withEmpty, plain), std::vector<std::string>{});
 }
 
 TEST(CalcNetIdealSections, PostTensionedDeductsTheDucts) {
-    const TResults r = Sections(Example());
+    const TResults r = Sections(ExampleBeam());
     const double duct = std::numbers::pi * 75 * 75 / 4;
     for (int i : {0, 10, 20}) {
         EXPECT_NEAR(r.An[i], 616000 - 2 * duct, 1e-6) << i;
@@ -105,7 +93,7 @@ TEST(CalcNetIdealSections, PostTensionedDeductsTheDucts) {
 }
 
 TEST(CalcNetIdealSections, PretensionedKeepsTheGrossSection) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.Mode = true;
     const TResults r = Sections(input);
     const TSectionSums gross = IntegrateLayers(r, 0, 1600);
@@ -124,7 +112,7 @@ TEST(CalcNetIdealSections, PretensionedKeepsTheGrossSection) {
 }
 
 TEST(CalcNetIdealSections, NoReinforcementAddsNothing) {
-    TInput input = Example();
+    TInput input = ExampleBeam();
     input.As1 = 0;
     input.As2 = 0;
     const TResults r = Sections(input);
