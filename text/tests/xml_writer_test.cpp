@@ -1,0 +1,56 @@
+#include "uXml.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+TEST(XmlWriter, NestsElementsAndClosesEmptyOnesInPlace) {
+    TXmlWriter w;
+    w.Start("a").Attribute("x", "1");
+    w.Empty("b").Attribute("y", "2");
+    w.Start("c").Text("").End();
+    w.Start("d").Text("t").End();
+    w.End();
+    EXPECT_EQ(w.Take(), "<a x=\"1\"><b y=\"2\"/><c></c><d>t</d></a>");
+}
+
+TEST(XmlWriter, EscapesTextAndAttributesButNotRawMarkup) {
+    TXmlWriter w;
+    w.Start("p").Attribute("v", "a\"&<>\x01z").Text("1 < 2 & \"x\"\x02").Raw("<m:r/>").End();
+    EXPECT_EQ(w.Take(), "<p v=\"a&quot;&amp;&lt;&gt;z\">1 &lt; 2 &amp; &quot;x&quot;<m:r/></p>");
+}
+
+TEST(XmlWriter, DeclarationEndsWithCrLf) {
+    TXmlWriter w;
+    w.Declaration();
+    w.Empty("r");
+    EXPECT_EQ(w.Take(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<r/>");
+}
+
+TEST(XmlWriter, RefusesUnbalancedUse) {
+    TXmlWriter open;
+    open.Start("a");
+    EXPECT_THROW(open.Take(), std::logic_error);
+
+    TXmlWriter extraEnd;
+    EXPECT_THROW(extraEnd.End(), std::logic_error);
+
+    TXmlWriter lateAttribute;
+    lateAttribute.Start("a").Text("x");
+    EXPECT_THROW(lateAttribute.Attribute("k", "v"), std::logic_error);
+}
+
+TEST(XmlWriter, TakeStartsAfresh) {
+    TXmlWriter w;
+    w.Empty("a");
+    EXPECT_EQ(w.Take(), "<a/>");
+    EXPECT_EQ(w.Depth(), 0u);
+    w.Empty("b");
+    EXPECT_EQ(w.Take(), "<b/>");
+}
+
+} // namespace
+} // namespace velmora
