@@ -1,6 +1,6 @@
 // The checks table: every verified requirement of EN 1992-1-1 with its effect, limit and unit.
-#include "calc_rows.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +34,8 @@ void Decompression(const TInput& input, TResults& results) {
     const double half = input.Mode ? input.DiaS / 2 : input.DuctD / 2;
     for (int i = 0; i < StationCount; ++i) {
         double ymin = 1e9;
-        for (int k = 0; k < TendonRows(input); ++k) {
-            if (input.Tendons[k].Strands > 0) {
-                ymin = std::min(ymin, TendonY(input, k + 1, results.X[i]));
-            }
+        for (const auto& [k, tendon] : UsedTendons(input)) {
+            ymin = std::min(ymin, TendonY(input, k + 1, results.X[i]));
         }
         const double yd = std::max(ymin - half - 25, 0.0);
         const double sigma = StressAt(results, i, input.H - yd, input.RInf * results.PmInfEff[i],

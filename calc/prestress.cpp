@@ -1,8 +1,8 @@
 // Prestressing force through the life of the beam: stressing stress (5.10.2.1), immediate losses
 // of either method, time-dependent losses (5.10.6) and the transmission length (8.10.2.2).
-#include "calc_rows.h"
 #include "uCalc.h"
 #include "uText.h"
+#include "used_rows.h"
 
 #include <cmath>
 
@@ -79,12 +79,9 @@ void DrawIn(double lmax, double work, TResults& r) {
 void PostTensionedLosses(const TInput& input, TResults& r) {
     double sumStrands = 0;
     double sumDrop = 0;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& tendon = input.Tendons[k];
-        if (tendon.Strands > 0) {
-            sumStrands += tendon.Strands;
-            sumDrop += tendon.Strands * (tendon.YEnd - tendon.YMid);
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        sumStrands += tendon.Strands;
+        sumDrop += tendon.Strands * (tendon.YEnd - tendon.YMid);
     }
     r.Sag = std::abs(sumDrop / sumStrands);
     // The angle of a parabola grows linearly, so friction is one exponential over the member.

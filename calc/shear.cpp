@@ -1,9 +1,9 @@
 // Shear design of the web (EN 1992-1-1 6.2.2, 6.2.3), the longitudinal shear between web and
 // flange (6.2.4) and the minimum longitudinal reinforcement (9.2.1.1).
-#include "calc_rows.h"
 #include "end_distance.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +31,8 @@ double PrestressShare(const TInput& input, const TResults& results, int i) {
 double TensionSteel(const TInput& input, const TResults& results, int i, double d) {
     double asl = input.As1;
     const bool anchored = !input.Mode || results.Lbpd + d <= EndDistance(input, results, i);
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& row = input.Tendons[k];
-        if (row.Strands > 0 && anchored && TendonY(input, k + 1, results.X[i]) < input.H / 2) {
+    for (const auto& [k, row] : UsedTendons(input)) {
+        if (anchored && TendonY(input, k + 1, results.X[i]) < input.H / 2) {
             asl += row.Strands * input.ApS;
         }
     }
