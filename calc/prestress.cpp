@@ -1,5 +1,6 @@
 // Prestressing force through the life of the beam: stressing stress (5.10.2.1), immediate losses
 // of either method, time-dependent losses (5.10.6) and the transmission length (8.10.2.2).
+#include "end_distance.h"
 #include "uCalc.h"
 #include "uText.h"
 #include "used_rows.h"
@@ -27,7 +28,10 @@ double NetEccentricity(const TResults& r, int i) {
     return r.Dp[i] - r.Yn[i];
 }
 
-// 5.10.2.1 (5.41); the quantities of the method not at hand are reset.
+// 5.10.2.1 (5.41). The single values of both methods are reset here, so the method not at hand
+// leaves zeros (α2 keeps its constant). SigPm0 is not reset: only the pretensioned branch writes
+// it and only a pretensioned run reads it, so after a post-tensioned run it keeps an earlier
+// run's value.
 void StressingForce(const TInput& input, TResults& r) {
     r.SigPMax = MinReal(0.8 * input.Fpk, 0.9 * input.Fp01k);
     r.SigP0 = input.Sig0 > 0 ? input.Sig0 : r.SigPMax;
@@ -141,12 +145,8 @@ void PretensionedLosses(const TInput& input, TResults& r) {
     r.Lpt = input.Alfa1 * r.Alpha2P * input.DiaS * r.SigPm0 / r.Fbpt;
     r.Lpt1 = 0.8 * r.Lpt;
     r.Lpt2 = 1.2 * r.Lpt;
-    const double end = 1000 * input.A;
     for (int i = 0; i < StationCount; ++i) {
-        double s = end + r.X[i];
-        if (s > r.Lmm / 2 + end) { // distance from the nearer member end
-            s = r.Lmm - r.X[i] + end;
-        }
+        const double s = EndDistance(input, r, i);
         r.KTr0[i] = MinReal(1, s / r.Lpt1);
         r.KTrInf[i] = MinReal(1, s / r.Lpt2);
     }
