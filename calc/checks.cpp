@@ -1,4 +1,5 @@
 // The checks table: every verified requirement of EN 1992-1-1 with its effect, limit and unit.
+#include "tendon_level.h"
 #include "uCalc.h"
 #include "used_rows.h"
 
@@ -52,10 +53,7 @@ void Decompression(const TInput& input, TResults& results) {
 double TransferCompressionAtTendon(const TResults& results) {
     double best = 0;
     for (int i = 0; i < StationCount; ++i) {
-        const double en = results.Dp[i] - results.Yn[i];
-        const double p = results.Pm0Eff[i];
-        const double in = results.In[i];
-        best = std::max(best, p / results.An[i] + p * (en * en) / in - results.Mg1[i] * en / in);
+        best = std::max(best, ConcreteStressAtTendon(results, i, results.Pm0Eff[i]));
     }
     return best;
 }

@@ -1,6 +1,7 @@
 // Prestressing force through the life of the beam: stressing stress (5.10.2.1), immediate losses
 // of either method, time-dependent losses (5.10.6) and the transmission length (8.10.2.2).
 #include "end_distance.h"
+#include "tendon_level.h"
 #include "uCalc.h"
 #include "uText.h"
 #include "used_rows.h"
@@ -22,11 +23,6 @@ double DrawInArea(const TResults& results, double l) {
 }
 
 namespace {
-
-// Depth of the tendon resultant below the net centroid.
-double NetEccentricity(const TResults& r, int i) {
-    return r.Dp[i] - r.Yn[i];
-}
 
 // 5.10.2.1 (5.41). The single values of both methods are reset here, so the method not at hand
 // leaves zeros (α2 keeps its constant). SigPm0 is not reset: only the pretensioned branch writes
@@ -112,8 +108,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
         } else {
             r.P[i] = r.PMu[i] - r.DPLs;
         }
-        const double en = NetEccentricity(r, i);
-        const double sigC = r.P[i] / r.An[i] + r.P[i] * en * en / r.In[i] - r.Mg1[i] * en / r.In[i];
+        const double sigC = ConcreteStressAtTendon(r, i, r.P[i]);
         r.DPEl[i] = r.Ap * r.AlphaPT0 * r.JEl * MaxReal(sigC, 0);
         r.Pm0[i] = r.P[i] - r.DPEl[i];
         r.KTr0[i] = 1;
@@ -159,8 +154,7 @@ void TimeDependentLosses(const TInput& input, TResults& r) {
         const double en = NetEccentricity(r, i);
         const double zi = r.Dp[i] - r.Yi[i];
         const double mAdded = r.Mqp[i] - r.Mg1[i];
-        r.SigCQP[i] = r.Pm0[i] / r.An[i] + r.Pm0[i] * en * en / r.In[i] - r.Mg1[i] * en / r.In[i] -
-                      mAdded * zi / r.Ii[i];
+        r.SigCQP[i] = ConcreteStressAtTendon(r, i, r.Pm0[i]) - mAdded * zi / r.Ii[i];
         r.SigPQP[i] = r.Pm0[i] / r.Ap + r.AlphaP * mAdded * zi / r.Ii[i];
         double relax =
             r.SigPQP[i] * RelaxRatio(input.Rel, input.Rho, r.SigPQP[i] / input.Fpk, 500000);
