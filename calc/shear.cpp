@@ -146,7 +146,10 @@ TShearState ShearAt(const TInput& input, const TResults& results, int i, const T
     s.SigBotEd = StressAt(results, i, h, pm, results.MEd[i], 0);
     s.Uncracked = s.SigBotEd <= results.Fctd;
     s.Iy = results.Ic;
-    s.AlphaL = input.Mode ? results.KTrInf[i] : 1.0;
+    // αl of (6.4) scales the prestress to what has been transferred at lx < lpt2. The stress
+    // σcp(y) already comes from PmInfEff, the final force times the transmission factor KTrInf
+    // (= lx/lpt2), so the reduction is in it once and αl stays 1 for both methods.
+    s.AlphaL = 1.0;
 
     const double uncracked = UncrackedResistance(input, results, i, levels, s);
     s.VRdC = s.Uncracked ? uncracked : std::max(s.VRdC62, s.VRdCMin);
