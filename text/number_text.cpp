@@ -89,6 +89,12 @@ double MaxReal(double a, double b) {
     return b > a ? b : a;
 }
 
+std::string IntText(long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string FmtNum(double x, int decimals) {
     if (std::isnan(x)) {
         return "NAN";

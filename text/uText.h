@@ -28,6 +28,9 @@ double MaxReal(double a, double b);
 // never carries a minus sign.
 std::string FmtNum(double x, int decimals);
 
+// Decimal text of an integer ("-12"), independent of the locale.
+std::string IntText(long long value);
+
 // Scientific form in formula notation: "1,23\cdot 10^{-4}". The exponent is fixed before the
 // mantissa is rounded, so 9.999 with 2 decimals gives "10,00\cdot 10^{0}". Zero gives "0".
 std::string FmtSci(double x, int decimals);
