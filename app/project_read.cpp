@@ -1,6 +1,6 @@
 // Reading a project file into the controls, as "Otvori..." does.
-#include "file_io.h"
 #include "project_format.h"
+#include "uFiles.h"
 #include "uIni.h"
 #include "uProject.h"
 #include "uText.h"
@@ -18,10 +18,7 @@ std::string Text(const TIniFile& ini, std::string_view section, std::string_view
 
 // A position outside its list would index past the items: the key's default is used instead.
 std::string OutOfListNote(const TListInfo& info, int value) {
-    std::string_view caption = info.Caption;
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
+    const std::string_view caption = CaptionName(info.Caption);
     return "Vrijednost " + std::string(info.Key) + " = " + IntText(value) + " nije na popisu „" +
            std::string(caption) + "”; uzeta je zadana vrijednost " + IntText(info.DefaultPosition) +
            " (" + std::string(info.Items[static_cast<std::size_t>(info.DefaultPosition)]) + ").";
@@ -76,7 +73,7 @@ std::vector<std::string> ReadProject(std::string_view bytes, TFormState& form) {
 std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormState& form) {
     std::optional<std::string> bytes;
     try {
-        bytes = ReadWholeFile(file);
+        bytes = ReadFileIfExists(file);
     } catch (const std::system_error&) {
         throw TProjectFileError("Datoteka se ne može pročitati: " + file.string());
     }
@@ -87,7 +84,7 @@ std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormSta
 TProjectInput LoadProjectInput(const std::filesystem::path& file) {
     std::optional<std::string> bytes;
     try {
-        bytes = ReadWholeFile(file);
+        bytes = ReadFileIfExists(file);
     } catch (const std::system_error&) {
         throw TProjectFileError("Datoteka se ne može pročitati: " + file.string());
     }
