@@ -81,7 +81,7 @@ TEST(CreepChapter, BetaHLineWithoutAlpha3ForLowStrength) {
     EXPECT_TRUE(Contains(body, Eq("\\beta_{H}=1,5\\cdot \\b{1+(0,012\\cdot RH)^{18}}\\cdot "
                                   "h_{0}+250=" +
                                   FmtNum(res.BetaH, 0) + "\\;\\;(\\le 1500)")));
-    EXPECT_FALSE(Contains(body, TexToOmml("\\alpha_{3}")));
+    EXPECT_FALSE(TextContains(body, "α3"));
 }
 
 TEST(CreepChapter, BetaHLineWithAlpha3ForHighStrength) {
@@ -91,9 +91,12 @@ TEST(CreepChapter, BetaHLineWithAlpha3ForHighStrength) {
     EXPECT_TRUE(Contains(body, Eq("\\beta_{H}=1,5\\cdot \\b{1+(0,012\\cdot RH)^{18}}\\cdot "
                                   "h_{0}+250\\cdot \\alpha_{3}=" +
                                   FmtNum(res.BetaH, 0) + "\\;\\;(\\le 1500\\cdot \\alpha_{3})")));
+    EXPECT_TRUE(TextContains(body, "α3"));
     // The duration t - t0 is the service life less the age at transfer.
-    EXPECT_TRUE(Contains(body, TexToOmml("\\beta_{c}(t,t_{0})=\\p{\\frac{t-t_{0}}{\\beta_{H}+t-"
-                                         "t_{0}}}^{0,3}=\\p{\\frac{36486}{")));
+    EXPECT_TRUE(
+        Contains(body, Eq("\\beta_{c}(t,t_{0})=\\p{\\frac{t-t_{0}}{\\beta_{H}+t-t_{0}}}^{0,"
+                          "3}=\\p{\\frac{36486}{" +
+                          FmtNum(res.BetaH, 0) + "+36486}}^{0,3}=" + FmtNum(res.BetaC, 3))));
 }
 
 TEST(CreepChapter, StrainsInScientificForm) {

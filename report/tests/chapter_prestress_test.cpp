@@ -110,7 +110,8 @@ TEST(PrestressChapter, TransferForceOnTheNetSection) {
         Eq("P_{m0}=\\frac{P_{i}+A_{p}\\cdot \\alpha_{p}(t_{0})\\cdot M_{g1}\\cdot "
            "e_{n}/I_{n}}{1+A_{p}\\cdot \\alpha_{p}(t_{0})\\cdot \\p{1/A_{n}+e_{n}^{2}/I_{n}}}=" +
            FmtNum(res.Pm0[res.ICrit] / 1000, 1) + "\\text{ kN}")));
-    EXPECT_FALSE(Contains(body, TexToOmml("e/I_{c}")));
+    EXPECT_TRUE(TextContains(body, "en/In"));
+    EXPECT_FALSE(TextContains(body, "e/Ic"));
 }
 
 // Mend: a pretensioned beam's long-term relaxation deducts the loss on the bed, clipped at 0.

@@ -111,6 +111,7 @@ TEST(ServiceabilityChapter, CrackedSectionWithReinforcementUsesTheSteelStress) {
         body, Eq("N_{d}=P+\\alpha_{p}\\cdot A_{p}\\cdot \\sigma_{c,P}=" + FmtNum(C.Nd / 1000, 1) +
                  "\\text{ kN},\\;\\;x_{II}=" + FmtNum(C.XII, 1) +
                  "\\text{ mm},\\;\\;\\sigma_{s}=" + FmtNum(C.SigS, 1) + "\\text{ MPa}")));
+    EXPECT_TRUE(TextContains(body, "σs"));
     EXPECT_TRUE(Contains(body, Eq("w_{k}=s_{r,max}\\cdot (\\epsilon_{sm}-\\epsilon_{cm})=" +
                                   FmtNum(C.Wk, 3) + "\\text{ mm}")));
 }
@@ -134,7 +135,7 @@ TEST(ServiceabilityChapter, CrackedSectionWithoutReinforcementUsesTheTendonStres
                  "\\cdot \\frac{f_{ct,eff}}{\\rho_{p,eff}}\\cdot \\p{1+\\alpha_{e}\\cdot "
                  "\\rho_{p,eff}}}{E_{s}};\\;0,6\\cdot \\frac{\\Delta \\sigma_{p}}{E_{s}}}=" +
                  FmtSci(C.EpsDiff, 3))));
-    EXPECT_FALSE(Contains(body, TexToOmml("\\sigma_{s}")));
+    EXPECT_FALSE(TextContains(body, "σs"));
 }
 
 } // namespace

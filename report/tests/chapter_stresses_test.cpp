@@ -42,7 +42,8 @@ TEST(BendingChapter, ForceRowsFollowTheReinforcement) {
     const TResults res = Calculated(in);
     const auto rowsOf = [](const std::string& body) {
         std::vector<std::string> first;
-        for (const auto& row : Tables(body).at(0)) {
+        const auto tables = Tables(body);
+        for (const auto& row : tables.at(0)) {
             first.push_back(row.at(0));
         }
         return first;
