@@ -19,7 +19,9 @@ std::string UtilisationText(const TCheck& check) {
 
 void WriteSummary(TReportContext& ctx, const TInput& /*in*/, const TResults& res) {
     Heading1(ctx, "11. Zbirna tablica provjera");
-    ctx.Doc.BeginTable({52, 24, 19, 19, 13, 11, 26});
+    // The verdict column is 3 mm wider than the title column would leave it, so that a bold
+    // "NE zadovoljava" fits on one line; the table keeps its total width of 164 mm.
+    ctx.Doc.BeginTable({49, 24, 19, 19, 13, 11, 29});
     ctx.Doc.AddRow({"Provjera", "Odredba", "Učinak", "Granica", "Jed.", "Isk.", "Rezultat"}, true);
     const int count = std::clamp<std::int32_t>(res.CheckCount, 0, MaxChecks);
     for (int k = 0; k < count; ++k) {

@@ -23,6 +23,11 @@ TEST(SummaryChapter, ChecksTableRowsUtilisationAndVerdicts) {
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0], expected);
     EXPECT_FALSE(Contains(body, "Tablica "));
+    // 49 + 24 + 19 + 19 + 13 + 11 + 29 mm: the text width of the page, with room for the verdict.
+    EXPECT_TRUE(Contains(body, "<w:tblGrid><w:gridCol w:w=\"2778\"/><w:gridCol w:w=\"1361\"/>"
+                               "<w:gridCol w:w=\"1077\"/><w:gridCol w:w=\"1077\"/><w:gridCol "
+                               "w:w=\"737\"/><w:gridCol w:w=\"624\"/><w:gridCol w:w=\"1644\"/>"
+                               "</w:tblGrid>"));
     // The failed verdict cell is bold dark red; so is the closing sentence.
     EXPECT_TRUE(Contains(body, TDocx::RichRuns("NE zadovoljava", false) + "</w:p></w:tc>"));
     EXPECT_TRUE(Contains(body, "<w:color w:val=\"C00000\"/></w:rPr><w:t "
