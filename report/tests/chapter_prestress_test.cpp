@@ -92,7 +92,7 @@ TEST(PrestressChapter, BedLengthInMillimetres) {
 // Mend: the bed relaxation is computed for at least one hour, and the line shows that time.
 TEST(PrestressChapter, BedRelaxationShowsTheTimeUsed) {
     TInput in = PretensionedBeam();
-    in.TBed = 0.5;
+    in.TBed = 0.4; // printed as 0 h if the time were not the one used
     const TResults res = Calculated(in);
     const std::string body = BodyOf(WritePrestress, in, res);
     EXPECT_TRUE(
