@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -90,8 +91,13 @@ void RunDocxSample(const std::filesystem::path& docx) {
         throw TCliError(ExitUsage,
                         "Izlazna datoteka ne smije imati nastavak .xml: " + docx.string());
     }
-    const TScratchFolder scratch;
-    const std::filesystem::path picture = scratch / "velmora_fig0.emf";
+    std::optional<TScratchFolder> scratch;
+    try {
+        scratch.emplace();
+    } catch (const std::system_error& e) {
+        throw TCliError(ExitFile, e.what());
+    }
+    const std::filesystem::path picture = *scratch / "velmora_fig0.emf";
     WritePicture(picture);
 
     TDocx doc("Ogledni projekt – Nosač N1");
