@@ -12,7 +12,6 @@
 namespace velmora {
 namespace {
 
-using docx::IntText;
 
 constexpr double EmuPerMm = 36000.0;
 constexpr double TwipsPerMm = 56.6929; // the layout's own factor, not 1440 / 25.4

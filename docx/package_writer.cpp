@@ -13,7 +13,6 @@ namespace velmora {
 namespace {
 
 using docx::Base64Encode;
-using docx::IntText;
 using docx::TFileReader;
 using docx::TFileWriter;
 
