@@ -1,6 +1,6 @@
 // Reading a project file into the controls, as "Otvori..." does.
-#include "file_io.h"
 #include "project_format.h"
+#include "uFiles.h"
 #include "uIni.h"
 #include "uProject.h"
 #include "uText.h"
@@ -76,7 +76,7 @@ std::vector<std::string> ReadProject(std::string_view bytes, TFormState& form) {
 std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormState& form) {
     std::optional<std::string> bytes;
     try {
-        bytes = ReadWholeFile(file);
+        bytes = ReadFileIfExists(file);
     } catch (const std::system_error&) {
         throw TProjectFileError("Datoteka se ne može pročitati: " + file.string());
     }
@@ -87,7 +87,7 @@ std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormSta
 TProjectInput LoadProjectInput(const std::filesystem::path& file) {
     std::optional<std::string> bytes;
     try {
-        bytes = ReadWholeFile(file);
+        bytes = ReadFileIfExists(file);
     } catch (const std::system_error&) {
         throw TProjectFileError("Datoteka se ne može pročitati: " + file.string());
     }

@@ -1,6 +1,6 @@
 // Writing the controls to a project file, as "Spremi..." does.
-#include "file_io.h"
 #include "project_format.h"
+#include "uFiles.h"
 #include "uIni.h"
 #include "uProject.h"
 #include "uText.h"
@@ -94,7 +94,7 @@ std::string WriteProject(std::string_view existing, const TFormState& form) {
 void SaveProject(const std::filesystem::path& file, const TFormState& form) {
     std::optional<std::string> existing;
     try {
-        existing = ReadWholeFile(file);
+        existing = ReadFileIfExists(file);
     } catch (const std::system_error&) {
         throw TProjectFileError("Datoteka se ne može pročitati: " + file.string());
     }
