@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     velmora::AddExampleCommand(app);
     velmora::AddCalcCommand(app);
     velmora::AddDocxSampleCommand(app);
+    velmora::AddDesignCommand(app);
 
     try {
         app.parse(argc, argv);
