@@ -5,74 +5,83 @@ namespace velmora {
 
 namespace {
 
+// A parameter's key is the name of the TInput field it fills, spelled once.
+// clang-format off
+#define PARAM(field, label, unit) TParamRow{#field, label, unit, &TInput::field}
+#define SECTION(caption) TParamRow{SectionKey, caption, "", nullptr}
+
 constexpr std::array<TParamRow, ParamRowCount> Rows = {{
-    {"#", "GEOMETRIJA", ""},
-    {"Bf", "Širina pojasa bf", "mm"},
-    {"Hf", "Debljina pojasa hf", "mm"},
-    {"Bw", "Širina hrpta bw", "mm"},
-    {"H", "Ukupna visina h", "mm"},
-    {"Hv", "Visina vute hv", "mm"},
-    {"Bv", "Širina vute bv (sa svake strane)", "mm"},
-    {"L", "Raspon L", "m"},
-    {"A", "Prepust iza osi ležaja a", "m"},
-    {"#", "OPTEREĆENJE", ""},
-    {"GammaCon", "Zapreminska težina betona", "kN/m3"},
-    {"DG", "Dodatno stalno opterećenje", "kN/m"},
-    {"QK", "Promjenjivo opterećenje", "kN/m"},
-    {"Psi0", "Koeficijent psi0", "-"},
-    {"Psi1", "Koeficijent psi1", "-"},
-    {"Psi2", "Koeficijent psi2", "-"},
-    {"GamG", "Parcijalni koeficijent gamaG", "-"},
-    {"GamQ", "Parcijalni koeficijent gamaQ", "-"},
-    {"#", "BETON", ""},
-    {"T0", "Starost betona pri unosu sile t0", "dana"},
-    {"FckT0", "fck(t0), 0 = računati prema 3.1.2", "MPa"},
-    {"RH", "Relativna vlažnost", "%"},
-    {"TS", "Početak sušenja ts", "dana"},
-    {"TInf", "Kraj uporabnog vijeka t", "dana"},
-    {"GamC", "Parcijalni koeficijent gamaC", "-"},
-    {"GamS", "Parcijalni koeficijent gamaS", "-"},
-    {"AlfaCC", "alfa_cc", "-"},
-    {"AlfaCT", "alfa_ct", "-"},
-    {"K6", "k6 (tlak pri unosu sile)", "-"},
-    {"WMax", "Granična širina pukotine", "mm"},
-    {"#", "NATEGE", ""},
-    {"Fpk", "fpk", "MPa"},
-    {"Fp01k", "fp0,1k", "MPa"},
-    {"Ep", "Ep", "MPa"},
-    {"ApS", "Površina jednog užeta", "mm2"},
-    {"DiaS", "Promjer užeta", "mm"},
-    {"Rho", "rho1000", "%"},
-    {"Sig0", "Napon napinjanja, 0 = najveći dopušteni", "MPa"},
-    {"RSup", "rsup", "-"},
-    {"RInf", "rinf", "-"},
-    {"#", "NAKNADNO NAPINJANJE", ""},
-    {"Mu", "Koeficijent trenja mi", "-"},
-    {"KW", "Nenamjerno skretanje k", "1/m"},
-    {"Slip", "Uvlačenje klina", "mm"},
-    {"DuctD", "Promjer zaštitne cijevi", "mm"},
-    {"#", "ADHEZIJSKO NAPINJANJE", ""},
-    {"LBed", "Duljina staze", "m"},
-    {"BedSlip", "Uvlačenje u stazi", "mm"},
-    {"TBed", "Vrijeme do unosa sile", "h"},
-    {"DTherm", "Razlika temperature njege", "K"},
-    {"Alfa1", "alfa1 (1,0 postupno; 1,25 naglo otpuštanje)", "-"},
-    {"#", "MEKA ARMATURA", ""},
-    {"Fyk", "fyk", "MPa"},
-    {"Es", "Es", "MPa"},
-    {"As1", "Vlačna armatura As1", "mm2"},
-    {"YAs1", "Položaj As1 od donjeg ruba", "mm"},
-    {"DiaAs1", "Promjer šipke As1", "mm"},
-    {"As2", "Tlačna armatura As2", "mm2"},
-    {"YAs2", "Položaj As2 od gornjeg ruba", "mm"},
-    {"Cover", "Zaštitni sloj c", "mm"},
-    {"DiaSw", "Promjer spona", "mm"},
-    {"NLeg", "Broj krakova spona", "-"},
-    {"Sw", "Razmak spona", "mm"},
-    {"CotT", "cot(theta) hrbat", "-"},
-    {"Asf", "Poprečna armatura pojasa", "mm2/m"},
-    {"CotTf", "cot(theta) pojas", "-"},
+    SECTION("GEOMETRIJA"),
+    PARAM(Bf, "Širina pojasa bf", "mm"),
+    PARAM(Hf, "Debljina pojasa hf", "mm"),
+    PARAM(Bw, "Širina hrpta bw", "mm"),
+    PARAM(H, "Ukupna visina h", "mm"),
+    PARAM(Hv, "Visina vute hv", "mm"),
+    PARAM(Bv, "Širina vute bv (sa svake strane)", "mm"),
+    PARAM(L, "Raspon L", "m"),
+    PARAM(A, "Prepust iza osi ležaja a", "m"),
+    SECTION("OPTEREĆENJE"),
+    PARAM(GammaCon, "Zapreminska težina betona", "kN/m3"),
+    PARAM(DG, "Dodatno stalno opterećenje", "kN/m"),
+    PARAM(QK, "Promjenjivo opterećenje", "kN/m"),
+    PARAM(Psi0, "Koeficijent psi0", "-"),
+    PARAM(Psi1, "Koeficijent psi1", "-"),
+    PARAM(Psi2, "Koeficijent psi2", "-"),
+    PARAM(GamG, "Parcijalni koeficijent gamaG", "-"),
+    PARAM(GamQ, "Parcijalni koeficijent gamaQ", "-"),
+    SECTION("BETON"),
+    PARAM(T0, "Starost betona pri unosu sile t0", "dana"),
+    PARAM(FckT0, "fck(t0), 0 = računati prema 3.1.2", "MPa"),
+    PARAM(RH, "Relativna vlažnost", "%"),
+    PARAM(TS, "Početak sušenja ts", "dana"),
+    PARAM(TInf, "Kraj uporabnog vijeka t", "dana"),
+    PARAM(GamC, "Parcijalni koeficijent gamaC", "-"),
+    PARAM(GamS, "Parcijalni koeficijent gamaS", "-"),
+    PARAM(AlfaCC, "alfa_cc", "-"),
+    PARAM(AlfaCT, "alfa_ct", "-"),
+    PARAM(K6, "k6 (tlak pri unosu sile)", "-"),
+    PARAM(WMax, "Granična širina pukotine", "mm"),
+    SECTION("NATEGE"),
+    PARAM(Fpk, "fpk", "MPa"),
+    PARAM(Fp01k, "fp0,1k", "MPa"),
+    PARAM(Ep, "Ep", "MPa"),
+    PARAM(ApS, "Površina jednog užeta", "mm2"),
+    PARAM(DiaS, "Promjer užeta", "mm"),
+    PARAM(Rho, "rho1000", "%"),
+    PARAM(Sig0, "Napon napinjanja, 0 = najveći dopušteni", "MPa"),
+    PARAM(RSup, "rsup", "-"),
+    PARAM(RInf, "rinf", "-"),
+    SECTION("NAKNADNO NAPINJANJE"),
+    PARAM(Mu, "Koeficijent trenja mi", "-"),
+    PARAM(KW, "Nenamjerno skretanje k", "1/m"),
+    PARAM(Slip, "Uvlačenje klina", "mm"),
+    PARAM(DuctD, "Promjer zaštitne cijevi", "mm"),
+    SECTION("ADHEZIJSKO NAPINJANJE"),
+    PARAM(LBed, "Duljina staze", "m"),
+    PARAM(BedSlip, "Uvlačenje u stazi", "mm"),
+    PARAM(TBed, "Vrijeme do unosa sile", "h"),
+    PARAM(DTherm, "Razlika temperature njege", "K"),
+    PARAM(Alfa1, "alfa1 (1,0 postupno; 1,25 naglo otpuštanje)", "-"),
+    SECTION("MEKA ARMATURA"),
+    PARAM(Fyk, "fyk", "MPa"),
+    PARAM(Es, "Es", "MPa"),
+    PARAM(As1, "Vlačna armatura As1", "mm2"),
+    PARAM(YAs1, "Položaj As1 od donjeg ruba", "mm"),
+    PARAM(DiaAs1, "Promjer šipke As1", "mm"),
+    PARAM(As2, "Tlačna armatura As2", "mm2"),
+    PARAM(YAs2, "Položaj As2 od gornjeg ruba", "mm"),
+    PARAM(Cover, "Zaštitni sloj c", "mm"),
+    PARAM(DiaSw, "Promjer spona", "mm"),
+    PARAM(NLeg, "Broj krakova spona", "-"),
+    PARAM(Sw, "Razmak spona", "mm"),
+    PARAM(CotT, "cot(theta) hrbat", "-"),
+    PARAM(Asf, "Poprečna armatura pojasa", "mm2/m"),
+    PARAM(CotTf, "cot(theta) pojas", "-"),
 }};
+
+#undef PARAM
+#undef SECTION
+// clang-format on
 
 constexpr std::array<std::string_view, 3> ParamHeader = {"Veličina", "Vrijednost", "Jedinica"};
 
@@ -118,6 +127,13 @@ std::span<const std::string_view> ParamGridHeader() {
 
 const TListInfo& ListInfo(TList list) {
     return Lists[static_cast<std::size_t>(list)];
+}
+
+std::string_view CaptionName(std::string_view caption) {
+    if (caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return caption;
 }
 
 std::span<const TList> AllLists() {

@@ -8,12 +8,6 @@
 
 namespace velmora {
 
-std::string IntText(int value) {
-    std::array<char, 16> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 std::string GridKey(int row, int column) {
     return IntText(row) + "_" + IntText(column);
 }

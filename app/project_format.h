@@ -11,9 +11,6 @@ constexpr std::string_view SectionPar = "Par";
 constexpr std::string_view SectionNatege = "Natege";
 constexpr std::string_view SectionSile = "Sile";
 
-// Decimal text of an integer, independent of the locale.
-std::string IntText(int value);
-
 // Key of a grid cell: "r_c", row and column counted from 1.
 std::string GridKey(int row, int column);
 

@@ -18,10 +18,7 @@ std::string Text(const TIniFile& ini, std::string_view section, std::string_view
 
 // A position outside its list would index past the items: the key's default is used instead.
 std::string OutOfListNote(const TListInfo& info, int value) {
-    std::string_view caption = info.Caption;
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
+    const std::string_view caption = CaptionName(info.Caption);
     return "Vrijednost " + std::string(info.Key) + " = " + IntText(value) + " nije na popisu „" +
            std::string(caption) + "”; uzeta je zadana vrijednost " + IntText(info.DefaultPosition) +
            " (" + std::string(info.Items[static_cast<std::size_t>(info.DefaultPosition)]) + ").";

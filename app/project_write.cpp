@@ -12,13 +12,6 @@ namespace velmora {
 
 namespace {
 
-std::string CaptionName(std::string_view caption) {
-    if (caption.ends_with(':')) {
-        caption.remove_suffix(1);
-    }
-    return std::string(caption);
-}
-
 // Every value is converted before anything is written, so a text the file cannot hold stops the
 // save with the field's name instead of reaching the file mangled.
 class TProjectWriter {

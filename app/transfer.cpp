@@ -12,34 +12,19 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<TParamBinding, ParamValueCount> Bindings = {{
-    {"Bf", &TInput::Bf},         {"Hf", &TInput::Hf},         {"Bw", &TInput::Bw},
-    {"H", &TInput::H},           {"Hv", &TInput::Hv},         {"Bv", &TInput::Bv},
-    {"L", &TInput::L},           {"A", &TInput::A},           {"GammaCon", &TInput::GammaCon},
-    {"DG", &TInput::DG},         {"QK", &TInput::QK},         {"Psi0", &TInput::Psi0},
-    {"Psi1", &TInput::Psi1},     {"Psi2", &TInput::Psi2},     {"GamG", &TInput::GamG},
-    {"GamQ", &TInput::GamQ},     {"T0", &TInput::T0},         {"FckT0", &TInput::FckT0},
-    {"RH", &TInput::RH},         {"TS", &TInput::TS},         {"TInf", &TInput::TInf},
-    {"GamC", &TInput::GamC},     {"GamS", &TInput::GamS},     {"AlfaCC", &TInput::AlfaCC},
-    {"AlfaCT", &TInput::AlfaCT}, {"K6", &TInput::K6},         {"WMax", &TInput::WMax},
-    {"Fpk", &TInput::Fpk},       {"Fp01k", &TInput::Fp01k},   {"Ep", &TInput::Ep},
-    {"ApS", &TInput::ApS},       {"DiaS", &TInput::DiaS},     {"Rho", &TInput::Rho},
-    {"Sig0", &TInput::Sig0},     {"RSup", &TInput::RSup},     {"RInf", &TInput::RInf},
-    {"Mu", &TInput::Mu},         {"KW", &TInput::KW},         {"Slip", &TInput::Slip},
-    {"DuctD", &TInput::DuctD},   {"LBed", &TInput::LBed},     {"BedSlip", &TInput::BedSlip},
-    {"TBed", &TInput::TBed},     {"DTherm", &TInput::DTherm}, {"Alfa1", &TInput::Alfa1},
-    {"Fyk", &TInput::Fyk},       {"Es", &TInput::Es},         {"As1", &TInput::As1},
-    {"YAs1", &TInput::YAs1},     {"DiaAs1", &TInput::DiaAs1}, {"As2", &TInput::As2},
-    {"YAs2", &TInput::YAs2},     {"Cover", &TInput::Cover},   {"DiaSw", &TInput::DiaSw},
-    {"NLeg", &TInput::NLeg},     {"Sw", &TInput::Sw},         {"CotT", &TInput::CotT},
-    {"Asf", &TInput::Asf},       {"CotTf", &TInput::CotTf},
-}};
-
-std::string IntText(long long value) {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+// The value rows of the parameter table, in grid order.
+std::array<TParamBinding, ParamValueCount> MakeBindings() {
+    std::array<TParamBinding, ParamValueCount> bindings{};
+    std::size_t n = 0;
+    for (const TParamRow& row : ParamTable()) {
+        if (!row.IsSection()) {
+            bindings.at(n++) = {row.Key, row.Field};
+        }
+    }
+    return bindings;
 }
+
+const std::array<TParamBinding, ParamValueCount> Bindings = MakeBindings();
 
 // Halves go to the even neighbour (7.5 -> 8, 6.5 -> 6), as the window's Round does.
 double RoundHalfEven(double x) {
@@ -145,11 +130,7 @@ int CheckedPosition(const TFormState& form, TList list) {
     const TListInfo& info = ListInfo(list);
     const int position = form.List(list);
     if (position < 0 || static_cast<std::size_t>(position) >= info.Items.size()) {
-        std::string_view caption = info.Caption;
-        if (caption.ends_with(':')) {
-            caption.remove_suffix(1);
-        }
-        throw TCellError("Neispravan odabir: " + std::string(caption));
+        throw TCellError("Neispravan odabir: " + std::string(CaptionName(info.Caption)));
     }
     return position;
 }
@@ -248,9 +229,8 @@ void TransferParams(TFormState& form, TTransfer direction, TInput& input) {
 }
 
 void InputToUI(const TInput& input, TFormState& form) {
-    for (const TParamBinding& binding : Bindings) {
-        WriteParam(form, binding.Key, input.*binding.Field);
-    }
+    TInput source = input; // TransferParams takes the record it may write
+    TransferParams(form, TTransfer::ToForm, source);
     form.Projekt = input.Projekt;
     form.Nosac = input.Nosac;
     form.Izradio = input.Izradio;
@@ -271,9 +251,8 @@ int TendonGridRow(const TFormState& form, int tendon) {
 void UIToInput(const TFormState& form, TInput& input) {
     // Filled on a copy, so a faulty cell leaves the caller's record as it was.
     TInput next = input;
-    for (const TParamBinding& binding : Bindings) {
-        ReadParam(form, binding.Key, next.*binding.Field);
-    }
+    TFormState cells = form; // TransferParams takes the form it may write
+    TransferParams(cells, TTransfer::ToInput, next);
     next.Projekt = form.Projekt;
     next.Nosac = form.Nosac;
     next.Izradio = form.Izradio;

@@ -3,6 +3,8 @@
 // project file and the command line all read these tables; nothing else spells them out.
 #pragma once
 
+#include "uCalc.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -12,12 +14,14 @@ namespace velmora {
 // Key of a section row of the parameter grid.
 constexpr std::string_view SectionKey = "#";
 
-// One row of the parameter grid below its header. A section row has Key "#", its caption in
-// Label and an empty Unit.
+// One row of the parameter grid below its header: the project-file key, which is the name of the
+// TInput field the row fills, and that field. A section row has Key "#", its caption in Label, an
+// empty Unit and no field.
 struct TParamRow {
     std::string_view Key;
     std::string_view Label;
     std::string_view Unit;
+    double TInput::*Field = nullptr;
     bool IsSection() const { return Key == SectionKey; }
 };
 
@@ -43,6 +47,8 @@ struct TListInfo {
 };
 
 const TListInfo& ListInfo(TList list);
+// A caption as messages quote it: without its trailing colon ("Razred betona").
+std::string_view CaptionName(std::string_view caption);
 std::span<const TList> AllLists();
 
 // fck in MPa by position of the concrete-class list; deliberately not sorted (C16/20 and C12/15

@@ -1,15 +1,14 @@
 // Speed of the Word output: TexToOmml on the report's longest formulas, and SaveToFile (and the
 // conversion to .docx) of a 200-paragraph document with eight 100 KB pictures.
 #include "uDocx.h"
+#include "uFiles.h"
 #include "uOmml.h"
+#include "uText.h"
 #include "uWord.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,16 +44,9 @@ void BM_TexToOmml(benchmark::State& state) {
 }
 BENCHMARK(BM_TexToOmml)->DenseRange(0, static_cast<int>(LongFormulas.size()) - 1);
 
-// A private folder with eight 100 KB pictures, removed at the end.
-class TBenchFolder {
-public:
+// A private scratch folder with eight 100 KB pictures, removed at the end.
+struct TBenchFolder {
     TBenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-docx-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        Path = pattern;
         unsigned seed = 7;
         for (int i = 0; i < 8; ++i) {
             std::string bytes(100 * 1024, '\0');
@@ -62,19 +54,12 @@ public:
                 seed = seed * 1103515245u + 12345u;
                 b = static_cast<char>(seed >> 16);
             }
-            Pictures.push_back(Path / ("fig" + std::to_string(i) + ".emf"));
-            std::ofstream(Pictures.back(), std::ios::binary)
-                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            Pictures.push_back(Scratch / ("fig" + IntText(i) + ".emf"));
+            WriteFileAtomically(Pictures.back(), bytes);
         }
     }
-    ~TBenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TBenchFolder(const TBenchFolder&) = delete;
-    TBenchFolder& operator=(const TBenchFolder&) = delete;
 
-    std::filesystem::path Path;
+    TScratchFolder Scratch;
     std::vector<std::filesystem::path> Pictures;
 };
 
@@ -94,7 +79,7 @@ TDocx ReportSizedDocument(const TBenchFolder& folder) {
 void BM_SaveToFile(benchmark::State& state) {
     const TBenchFolder folder;
     const TDocx doc = ReportSizedDocument(folder);
-    const std::filesystem::path package = folder.Path / "paket.xml";
+    const std::filesystem::path package = folder.Scratch / "paket.xml";
     for (auto _ : state) {
         doc.SaveToFile(package);
     }
@@ -105,9 +90,9 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertWithWord(benchmark::State& state) {
     const TBenchFolder folder;
-    const std::filesystem::path package = folder.Path / "paket.xml";
+    const std::filesystem::path package = folder.Scratch / "paket.xml";
     ReportSizedDocument(folder).SaveToFile(package);
-    const std::filesystem::path docx = folder.Path / "nosac.docx";
+    const std::filesystem::path docx = folder.Scratch / "nosac.docx";
     for (auto _ : state) {
         std::string errorText;
         if (!ConvertWithWord(package, docx, errorText)) {

@@ -1,6 +1,7 @@
 // How a command ends with a message and an exit code (see the README for the codes).
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -20,5 +21,9 @@ struct TCliError : std::runtime_error {
         : std::runtime_error(message), Code(code) {}
     TExitCode Code;
 };
+
+// The message and exit code for an exception that is not a TCliError: a file or system error
+// exits 4, an arithmetic error 3, anything else (out of memory, an unknown error) 1.
+TCliError UnexpectedError(std::exception_ptr error) noexcept;
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "cli_error.h"
 #include "commands.h"
 #include "uCalc.h"
+#include "uFiles.h"
 #include "uForm.h"
 #include "uProject.h"
 #include "uSummary.h"
@@ -14,9 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace velmora {
@@ -33,19 +34,11 @@ struct TCalcOptions {
 };
 
 std::string ReadFile(const std::string& path) {
-    std::error_code error;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, error)) {
-        file.open(path, std::ios::binary);
-    }
-    if (!file.is_open()) {
+    try {
+        return ReadWholeFile(path);
+    } catch (const std::system_error&) {
         throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati.");
     }
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati.");
-    }
-    return text;
 }
 
 // A project file read as "Otvori..." reads it into freshly started controls, then transferred as

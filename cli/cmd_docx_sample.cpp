@@ -5,10 +5,10 @@
 #include "commands.h"
 #include "sample_emf.h"
 #include "uDocx.h"
+#include "uFiles.h"
 #include "uWord.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,28 +17,6 @@
 
 namespace velmora {
 namespace {
-
-// A private folder (mode 0700) for the picture, removed when the command ends.
-class TScratchFolder {
-public:
-    TScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-docx-sample-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw TCliError(ExitFile, "Nije moguće stvoriti privremenu mapu: " +
-                                          std::generic_category().message(errno));
-        }
-        Path = pattern;
-    }
-    ~TScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TScratchFolder(const TScratchFolder&) = delete;
-    TScratchFolder& operator=(const TScratchFolder&) = delete;
-
-    std::filesystem::path Path;
-};
 
 void WritePicture(const std::filesystem::path& path) {
     const std::string bytes = SampleEmf();
@@ -110,7 +88,7 @@ void RunDocxSample(const std::filesystem::path& docx) {
                         "Izlazna datoteka ne smije imati nastavak .xml: " + docx.string());
     }
     const TScratchFolder scratch;
-    const std::filesystem::path picture = scratch.Path / "velmora_sample.emf";
+    const std::filesystem::path picture = scratch / "velmora_sample.emf";
     WritePicture(picture);
 
     TDocx doc("Ogledni projekt – Nosač N1");

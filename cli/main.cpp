@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     } catch (const velmora::TCliError& e) {
         std::cerr << e.what() << '\n';
         return e.Code;
+    } catch (...) {
+        // Whatever else escapes a command ends it with a message and a code, never an abort.
+        const velmora::TCliError error = velmora::UnexpectedError(std::current_exception());
+        std::cerr << error.what() << '\n';
+        return error.Code;
     }
     if (app.get_subcommands().empty()) {
         std::cerr << app.help();

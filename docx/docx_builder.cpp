@@ -1,9 +1,10 @@
-// The document builder: each operation appends one finished WordprocessingML fragment.
-#include "int_text.h"
+// The document builder: each operation appends one finished WordprocessingML fragment, written
+// element by element through the XML writer.
 #include "ooxml_names.h"
 #include "uDocx.h"
 #include "uOmml.h"
 #include "uText.h"
+#include "uXml.h"
 
 #include <cmath>
 #include <cstddef>
@@ -11,7 +12,6 @@
 
 namespace velmora {
 namespace {
-
 
 constexpr double EmuPerMm = 36000.0;
 constexpr double TwipsPerMm = 56.6929; // the layout's own factor, not 1440 / 25.4
@@ -23,28 +23,80 @@ std::string RoundedText(double value) {
     return IntText(std::llround(value));
 }
 
+void ValElement(TXmlWriter& w, std::string_view name, std::string_view value) {
+    w.Empty(name).Attribute("w:val", value);
+}
+
+void Spacing(TXmlWriter& w, std::string_view before, std::string_view after) {
+    w.Empty("w:spacing").Attribute("w:before", before).Attribute("w:after", after);
+}
+
+void TextElement(TXmlWriter& w, std::string_view text) {
+    w.Start("w:t").Attribute("xml:space", "preserve").Text(text).End();
+}
+
+// A paragraph whose properties are a style and the caller's extras; the runs follow.
+void StyledParagraph(TXmlWriter& w, std::string_view style) {
+    w.Start("w:p").Start("w:pPr");
+    ValElement(w, "w:pStyle", style);
+}
+
+void FieldChar(TXmlWriter& w, std::string_view type, bool dirty) {
+    w.Start("w:r").Empty("w:fldChar").Attribute("w:fldCharType", type);
+    if (dirty) {
+        w.Attribute("w:dirty", "true");
+    }
+    w.End();
+}
+
+// The inline picture of a drawing: extent, ids, the graphic that links the image part.
+void InlinePicture(TXmlWriter& w, const std::string& n, const std::string& cx,
+                   const std::string& cy) {
+    const std::string name = "Slika" + n;
+    w.Start("wp:inline").Attribute("distT", "0").Attribute("distB", "0");
+    w.Attribute("distL", "0").Attribute("distR", "0");
+    w.Empty("wp:extent").Attribute("cx", cx).Attribute("cy", cy);
+    w.Empty("wp:docPr").Attribute("id", n).Attribute("name", name);
+    w.Start("a:graphic").Attribute("xmlns:a", ooxml::NsDrawingMain);
+    w.Start("a:graphicData").Attribute("uri", ooxml::NsDrawingPicture);
+    w.Start("pic:pic").Attribute("xmlns:pic", ooxml::NsDrawingPicture);
+    w.Start("pic:nvPicPr");
+    w.Empty("pic:cNvPr").Attribute("id", n).Attribute("name", name);
+    w.Empty("pic:cNvPicPr");
+    w.End();
+    w.Start("pic:blipFill");
+    w.Empty("a:blip").Attribute("r:embed", "rIdImg" + n);
+    w.Start("a:stretch").Empty("a:fillRect").End();
+    w.End();
+    w.Start("pic:spPr").Start("a:xfrm");
+    w.Empty("a:off").Attribute("x", "0").Attribute("y", "0");
+    w.Empty("a:ext").Attribute("cx", cx).Attribute("cy", cy);
+    w.End();
+    w.Start("a:prstGeom").Attribute("prst", "rect").Empty("a:avLst").End();
+    w.End();                   // pic:spPr
+    w.End().End().End().End(); // pic:pic, a:graphicData, a:graphic, wp:inline
+}
+
 } // namespace
 
-TDocx::TDocx(std::string footer) : Footer(std::move(footer)) {}
+TDocx::TDocx(std::string footer) : FooterText(std::move(footer)) {}
 
 std::string TDocx::TextRun(std::string_view text, bool bold, std::string_view colour) {
-    std::string run = "<w:r>";
+    TXmlWriter w;
+    w.Start("w:r");
     if (bold || !colour.empty()) {
-        run += "<w:rPr>";
+        w.Start("w:rPr");
         if (bold) {
-            run += "<w:b/>";
+            w.Empty("w:b");
         }
         if (!colour.empty()) {
-            run += "<w:color w:val=\"";
-            run += colour;
-            run += "\"/>";
+            ValElement(w, "w:color", colour);
         }
-        run += "</w:rPr>";
+        w.End();
     }
-    run += "<w:t xml:space=\"preserve\">";
-    run += XmlText(text);
-    run += "</w:t></w:r>";
-    return run;
+    TextElement(w, text);
+    w.End();
+    return w.Finish();
 }
 
 // Plain segments and "$…$" formulas in turn; a formula without its closing "$" runs to the
@@ -67,9 +119,9 @@ std::string TDocx::RichRuns(std::string_view richText, bool bold) {
             break;
         }
         const std::size_t close = richText.find('$', dollar + 1);
-        runs += "<m:oMath>";
-        runs += TexToOmml(richText.substr(dollar + 1, close - dollar - 1));
-        runs += "</m:oMath>";
+        TXmlWriter w;
+        w.Start("m:oMath").Raw(TexToOmml(richText.substr(dollar + 1, close - dollar - 1))).End();
+        runs += w.Finish();
         if (close == std::string_view::npos) {
             break;
         }
@@ -79,133 +131,159 @@ std::string TDocx::RichRuns(std::string_view richText, bool bold) {
 }
 
 void TDocx::AddRaw(std::string_view xml) {
-    Body += xml;
+    BodyXml += xml;
 }
 
 void TDocx::AddTitle(std::string_view text, int sizePt) {
-    AddRaw("<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"240\"/><w:jc "
-           "w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/><w:sz w:val=\"" +
-           IntText(2LL * sizePt) + "\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) +
-           "</w:t></w:r></w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Start("w:pPr");
+    Spacing(w, "240", "240");
+    ValElement(w, "w:jc", "center");
+    w.End().Start("w:r").Start("w:rPr").Empty("w:b");
+    ValElement(w, "w:sz", IntText(2LL * sizePt));
+    w.End();
+    TextElement(w, text);
+    w.End().End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddHeading(int level, std::string_view text) {
-    AddRaw("<w:p><w:pPr><w:pStyle w:val=\"Heading" + IntText(level) + "\"/></w:pPr>" +
-           TextRun(text, false, "") + "</w:p>");
+    TXmlWriter w;
+    StyledParagraph(w, "Heading" + IntText(level));
+    w.End().Raw(TextRun(text, false, "")).End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddPara(std::string_view richText) {
-    AddRaw("<w:p>" + RichRuns(richText, false) + "</w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Raw(RichRuns(richText, false)).End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddBoldPara(std::string_view richText) {
-    AddRaw("<w:p>" + RichRuns(richText, true) + "</w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Raw(RichRuns(richText, true)).End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddEquation(std::string_view formula) {
-    AddRaw("<w:p><w:pPr><w:keepLines/><w:spacing w:before=\"60\" "
-           "w:after=\"60\"/></w:pPr><m:oMathPara><m:oMathParaPr><m:jc "
-           "m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
-           TexToOmml(formula) + "</m:oMath></m:oMathPara></w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Start("w:pPr").Empty("w:keepLines");
+    Spacing(w, "60", "60");
+    w.End().Start("m:oMathPara").Start("m:oMathParaPr");
+    w.Empty("m:jc").Attribute("m:val", "left");
+    w.End().Start("m:oMath").Raw(TexToOmml(formula)).End();
+    w.End().End();
+    AddRaw(w.Finish());
 }
 
 // Marked dirty, so Word rebuilds the contents (levels 1 and 2, with links) when it updates the
 // fields.
 void TDocx::AddToc() {
-    AddRaw(
-        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r><w:r><w:instrText "
-        "xml:space=\"preserve\"> TOC \\o \"1-2\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar "
-        "w:fldCharType=\"separate\"/></w:r>" +
-        TextRun(TocPlaceholder, false, "") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>");
+    TXmlWriter w;
+    w.Start("w:p");
+    FieldChar(w, "begin", true);
+    w.Start("w:r").Start("w:instrText").Attribute("xml:space", "preserve");
+    // A fixed field instruction; its quotes stay as they are (Text would escape them).
+    w.Raw(" TOC \\o \"1-2\" \\h \\z \\u ").End().End();
+    FieldChar(w, "separate", false);
+    w.Raw(TextRun(TocPlaceholder, false, ""));
+    FieldChar(w, "end", false);
+    w.End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddPageBreak() {
-    AddRaw("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Start("w:r").Empty("w:br").Attribute("w:type", "page");
+    w.End().End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::AddImage(const std::filesystem::path& emfPath, std::string_view caption, double widthMm,
                      double heightMm) {
-    Images.push_back(emfPath);
-    FigureNo += 1;
-    const std::string n = IntText(static_cast<long long>(Images.size()));
-    const std::string cx = RoundedText(widthMm * EmuPerMm);
-    const std::string cy = RoundedText(heightMm * EmuPerMm);
+    Pictures.push_back(emfPath);
+    Figures += 1;
+    const std::string n = IntText(static_cast<long long>(Pictures.size()));
 
-    std::string xml =
-        "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"
-        "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" +
-        cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + n + "\" name=\"Slika" + n + "\"/>";
-    xml += "<a:graphic xmlns:a=\"";
-    xml += ooxml::NsDrawingMain;
-    xml += "\"><a:graphicData uri=\"";
-    xml += ooxml::NsDrawingPicture;
-    xml += "\"><pic:pic xmlns:pic=\"";
-    xml += ooxml::NsDrawingPicture;
-    xml += "\">";
-    xml += "<pic:nvPicPr><pic:cNvPr id=\"" + n + "\" name=\"Slika" + n +
-           "\"/><pic:cNvPicPr/></pic:nvPicPr>";
-    xml += "<pic:blipFill><a:blip r:embed=\"rIdImg" + n +
-           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>";
-    xml += "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy +
-           "\"/></a:xfrm>";
-    xml += "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
-           "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
-    AddRaw(xml);
+    TXmlWriter w;
+    w.Start("w:p").Start("w:pPr").Empty("w:keepNext");
+    ValElement(w, "w:jc", "center");
+    w.End().Start("w:r").Start("w:drawing");
+    InlinePicture(w, n, RoundedText(widthMm * EmuPerMm), RoundedText(heightMm * EmuPerMm));
+    w.End().End().End(); // w:drawing, w:r, w:p
 
     // The caption follows its picture and takes the centred alignment of the Caption style.
-    AddRaw("<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>" +
-           RichRuns("Slika " + n + ". " + std::string(caption), false) + "</w:p>");
+    StyledParagraph(w, "Caption");
+    w.End().Raw(RichRuns("Slika " + n + ". " + std::string(caption), false)).End();
+    AddRaw(w.Finish());
 }
 
 // A table caption precedes its table, stays on its page and is left-aligned.
 void TDocx::AddTableCaption(std::string_view caption) {
-    TableNo += 1;
-    AddRaw("<w:p><w:pPr><w:pStyle w:val=\"Caption\"/><w:keepNext/><w:jc "
-           "w:val=\"left\"/></w:pPr>" +
-           RichRuns("Tablica " + IntText(TableNo) + ". " + std::string(caption), false) + "</w:p>");
+    Tables += 1;
+    TXmlWriter w;
+    StyledParagraph(w, "Caption");
+    w.Empty("w:keepNext");
+    ValElement(w, "w:jc", "left");
+    w.End().Raw(RichRuns("Tablica " + IntText(Tables) + ". " + std::string(caption), false));
+    w.End();
+    AddRaw(w.Finish());
 }
 
 void TDocx::BeginTable(const std::vector<int>& widthsMm) {
-    ColCount = static_cast<int>(widthsMm.size());
-    ColWidths.clear();
-    std::string xml = "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblW w:w=\"0\" "
-                      "w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left "
-                      "w:w=\"60\" w:type=\"dxa\"/><w:right w:w=\"60\" "
-                      "w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
+    ColumnTwips.clear();
+    TXmlWriter w;
+    w.Start("w:tbl").Start("w:tblPr");
+    ValElement(w, "w:tblStyle", "TableGrid");
+    w.Empty("w:tblW").Attribute("w:w", "0").Attribute("w:type", "auto");
+    w.Empty("w:tblLayout").Attribute("w:type", "fixed");
+    w.Start("w:tblCellMar");
+    w.Empty("w:left").Attribute("w:w", "60").Attribute("w:type", "dxa");
+    w.Empty("w:right").Attribute("w:w", "60").Attribute("w:type", "dxa");
+    w.End().End().Start("w:tblGrid");
     for (const int mm : widthsMm) {
         const long long twips = std::llround(mm * TwipsPerMm);
-        ColWidths.push_back(static_cast<int>(twips));
-        xml += "<w:gridCol w:w=\"" + IntText(twips) + "\"/>";
+        ColumnTwips.push_back(static_cast<int>(twips));
+        w.Empty("w:gridCol").Attribute("w:w", IntText(twips));
     }
-    xml += "</w:tblGrid>";
-    AddRaw(xml);
+    w.End();
+    // The table stays open for its rows; EndTable closes it.
+    AddRaw(w.Take());
 }
 
 // Header rows repeat on every page, are shaded light blue and bold; no row splits across pages.
 void TDocx::AddRow(const std::vector<std::string>& cells, bool header) {
-    std::string xml = "<w:tr><w:trPr><w:cantSplit/>";
+    TXmlWriter w;
+    w.Start("w:tr").Start("w:trPr").Empty("w:cantSplit");
     if (header) {
-        xml += "<w:tblHeader/>";
+        w.Empty("w:tblHeader");
     }
-    xml += "</w:trPr>";
+    w.End();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A cell beyond the table's columns has no width of its own; Word sizes it.
-        const int width = i < ColWidths.size() ? ColWidths[i] : 0;
-        xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + IntText(width) + "\" w:type=\"dxa\"/>";
+        const int width = i < ColumnTwips.size() ? ColumnTwips[i] : 0;
+        w.Start("w:tc").Start("w:tcPr");
+        w.Empty("w:tcW").Attribute("w:w", IntText(width)).Attribute("w:type", "dxa");
         if (header) {
-            xml += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9E2F3\"/>";
+            w.Empty("w:shd").Attribute("w:val", "clear").Attribute("w:color", "auto");
+            w.Attribute("w:fill", "D9E2F3");
         }
-        xml += "<w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"20\" "
-               "w:after=\"20\"/>";
-        xml += "</w:pPr>" + RichRuns(cells[i], header) + "</w:p></w:tc>";
+        ValElement(w, "w:vAlign", "center");
+        w.End().Start("w:p").Start("w:pPr");
+        Spacing(w, "20", "20");
+        w.End().Raw(RichRuns(cells[i], header)).End().End(); // w:pPr, w:p, w:tc
     }
-    xml += "</w:tr>";
-    AddRaw(xml);
+    w.End();
+    AddRaw(w.Finish());
 }
 
 // The empty paragraph keeps two tables in a row apart.
 void TDocx::EndTable() {
-    AddRaw("</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p>");
+    TXmlWriter w;
+    w.Start("w:p").Start("w:pPr").Empty("w:spacing").Attribute("w:after", "60");
+    w.End().End();
+    AddRaw("</w:tbl>" + w.Finish());
 }
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include "flat_package.h"
 
 #include "base64.h"
-#include "int_text.h"
 #include "ooxml_names.h"
 #include "uText.h"
 
@@ -230,10 +229,6 @@ TPackagePart ReadPart(pugi::xml_node node) {
     return part;
 }
 
-bool SameContentType(std::string_view a, std::string_view b) {
-    return AsciiLower(a) == AsciiLower(b);
-}
-
 } // namespace
 
 std::vector<TPackagePart> ReadFlatPackage(std::string_view xml) {
@@ -268,45 +263,6 @@ std::vector<TPackagePart> ReadFlatPackage(std::string_view xml) {
         throw TPackageError("paket nema nijedan dio");
     }
     return parts;
-}
-
-std::string ContentTypesXml(const std::vector<TPackagePart>& parts) {
-    struct TDefault {
-        std::string_view Extension;
-        std::string_view ContentType;
-    };
-    constexpr TDefault defaults[] = {
-        {"rels", ooxml::CtRelationships}, {"xml", ooxml::CtXml}, {"emf", ooxml::CtEmf}};
-
-    std::string xml(XmlDeclaration);
-    xml += "<Types xmlns=\"";
-    xml += ooxml::NsContentTypes;
-    xml += "\">";
-    for (const TDefault& entry : defaults) {
-        xml += "<Default Extension=\"";
-        xml += entry.Extension;
-        xml += "\" ContentType=\"";
-        xml += entry.ContentType;
-        xml += "\"/>";
-    }
-    for (const TPackagePart& part : parts) {
-        const std::string_view name = part.Name;
-        const std::string_view segment = name.substr(name.rfind('/') + 1);
-        const std::size_t dot = segment.rfind('.');
-        const std::string extension =
-            dot == std::string_view::npos ? std::string() : AsciiLower(segment.substr(dot + 1));
-        bool covered = false;
-        for (const TDefault& entry : defaults) {
-            covered = covered || (entry.Extension == extension &&
-                                  SameContentType(entry.ContentType, part.ContentType));
-        }
-        if (!covered) {
-            xml += "<Override PartName=\"" + XmlText(part.Name) + "\" ContentType=\"" +
-                   XmlText(part.ContentType) + "\"/>";
-        }
-    }
-    xml += "</Types>";
-    return xml;
 }
 
 } // namespace velmora::docx

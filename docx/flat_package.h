@@ -26,8 +26,4 @@ struct TPackageError : std::runtime_error {
 // package, or a part lacks a valid name, a content type or readable content.
 std::vector<TPackagePart> ReadFlatPackage(std::string_view xml);
 
-// "[Content_Types].xml" for the parts: defaults for rels, xml and emf, and an override for
-// every part whose content type its extension's default does not give.
-std::string ContentTypesXml(const std::vector<TPackagePart>& parts);
-
 } // namespace velmora::docx

@@ -1,43 +1,32 @@
 // The single-file (flat OPC) package: relationships, document, footer, styles and the pictures
-// as base64, written in this order.
+// as base64, written in this order. Each part is a short function over the XML writer.
 #include "base64.h"
-#include "docx_file_io.h"
-#include "int_text.h"
 #include "ooxml_names.h"
 #include "uDocx.h"
+#include "uFiles.h"
 #include "uText.h"
+#include "uXml.h"
 
 #include <algorithm>
 
 namespace velmora {
 namespace {
 
-using docx::Base64Encode;
-using docx::TFileReader;
-using docx::TFileWriter;
-
 // A full block of 57 bytes gives a base64 line of 76 characters.
 constexpr std::size_t Base64BlockBytes = 57;
 constexpr std::size_t BlocksPerRead = 1024;
 
-// All writing of the package goes through here.
-void WriteText(TFileWriter& file, std::string_view text) {
-    if (!text.empty()) {
-        file.Write(text);
-    }
-}
-
 // The picture as base64 lines ended by CR LF; it is streamed, never loaded whole. Every line
 // but the last has 76 characters, and an empty file writes nothing.
 void WriteBase64File(TFileWriter& file, const std::filesystem::path& path) {
-    TFileReader picture(path);
+    TFileReader picture(path, TLinks::NoFollow);
     std::string chunk(Base64BlockBytes * BlocksPerRead, '\0');
     while (true) {
         const std::size_t n = picture.Read(chunk.data(), chunk.size());
         for (std::size_t at = 0; at < n; at += Base64BlockBytes) {
             const std::size_t block = std::min(Base64BlockBytes, n - at);
-            WriteText(file, Base64Encode(std::string_view(chunk).substr(at, block)));
-            WriteText(file, "\r\n");
+            file.Write(docx::Base64Encode(std::string_view(chunk).substr(at, block)));
+            file.Write("\r\n");
         }
         if (n < chunk.size()) {
             return;
@@ -45,151 +34,249 @@ void WriteBase64File(TFileWriter& file, const std::filesystem::path& path) {
     }
 }
 
-std::string ParaStyleXml(std::string_view id, std::string_view name,
-                         std::string_view paragraphProperties, std::string_view runProperties) {
-    std::string xml = "<w:style w:type=\"paragraph\" w:styleId=\"";
-    xml += id;
-    xml += "\"><w:name w:val=\"";
-    xml += name;
-    xml += "\"/><w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr>";
-    xml += paragraphProperties;
-    xml += "</w:pPr><w:rPr>";
-    xml += runProperties;
-    xml += "</w:rPr></w:style>";
-    return xml;
+// <pkg:part pkg:name=… pkg:contentType=…><pkg:xmlData>, closed by EndXmlPart.
+void StartXmlPart(TXmlWriter& w, std::string_view name, std::string_view contentType) {
+    w.Start("pkg:part").Attribute("pkg:name", name).Attribute("pkg:contentType", contentType);
+    w.Start("pkg:xmlData");
 }
 
-std::string Quoted(std::string_view value) {
-    return "\"" + std::string(value) + "\"";
+void EndXmlPart(TXmlWriter& w) {
+    w.End().End();
 }
 
-std::string PackageRelationships() {
-    return "<pkg:part pkg:name=\"/_rels/.rels\" pkg:contentType=" + Quoted(ooxml::CtRelationships) +
-           "><pkg:xmlData><Relationships xmlns=" + Quoted(ooxml::NsPackageRelationships) +
-           "><Relationship Id=\"rId1\" Type=" + Quoted(ooxml::RelOfficeDocument) +
-           " Target=\"word/document.xml\"/></Relationships></pkg:xmlData></pkg:part>";
+void Relationship(TXmlWriter& w, std::string_view id, std::string_view type,
+                  std::string_view target) {
+    w.Empty("Relationship").Attribute("Id", id).Attribute("Type", type);
+    w.Attribute("Target", target);
 }
 
-std::string DocumentRelationships(std::size_t pictures) {
-    std::string xml = "<pkg:part pkg:name=\"/word/_rels/document.xml.rels\" pkg:contentType=" +
-                      Quoted(ooxml::CtRelationships) + "><pkg:xmlData>";
-    xml += "<Relationships xmlns=" + Quoted(ooxml::NsPackageRelationships) +
-           "><Relationship Id=\"rIdSt\" Type=" + Quoted(ooxml::RelStyles) +
-           " Target=\"styles.xml\"/><Relationship Id=\"rIdFt\" Type=" + Quoted(ooxml::RelFooter) +
-           " Target=\"footer1.xml\"/>";
+void PackageRelationships(TXmlWriter& w) {
+    StartXmlPart(w, "/_rels/.rels", ooxml::CtRelationships);
+    w.Start("Relationships").Attribute("xmlns", ooxml::NsPackageRelationships);
+    Relationship(w, "rId1", ooxml::RelOfficeDocument, "word/document.xml");
+    w.End();
+    EndXmlPart(w);
+}
+
+void DocumentRelationships(TXmlWriter& w, std::size_t pictures) {
+    StartXmlPart(w, "/word/_rels/document.xml.rels", ooxml::CtRelationships);
+    w.Start("Relationships").Attribute("xmlns", ooxml::NsPackageRelationships);
+    Relationship(w, "rIdSt", ooxml::RelStyles, "styles.xml");
+    Relationship(w, "rIdFt", ooxml::RelFooter, "footer1.xml");
     for (std::size_t n = 1; n <= pictures; ++n) {
         const std::string id = IntText(static_cast<long long>(n));
-        xml += "<Relationship Id=\"rIdImg" + id + "\" Type=" + Quoted(ooxml::RelImage) +
-               " Target=\"media/image" + id + ".emf\"/>";
+        Relationship(w, "rIdImg" + id, ooxml::RelImage, "media/image" + id + ".emf");
     }
-    xml += "</Relationships></pkg:xmlData></pkg:part>";
-    return xml;
+    w.End();
+    EndXmlPart(w);
 }
 
-std::string DocumentStart() {
-    return "<pkg:part pkg:name=\"/word/document.xml\" pkg:contentType=" +
-           Quoted(ooxml::CtDocument) +
-           "><pkg:xmlData><w:document xmlns:w=" + Quoted(ooxml::NsWordprocessingML) +
-           " xmlns:m=" + Quoted(ooxml::NsMath) + " xmlns:r=" + Quoted(ooxml::NsRelationships) +
-           " xmlns:wp=" + Quoted(ooxml::NsWordprocessingDrawing) + "><w:body>";
+// Everything of the document part before the body's content; `TXmlWriter` keeps the open
+// elements, so the same writer closes them after the body.
+void StartDocument(TXmlWriter& w) {
+    StartXmlPart(w, "/word/document.xml", ooxml::CtDocument);
+    w.Start("w:document").Attribute("xmlns:w", ooxml::NsWordprocessingML);
+    w.Attribute("xmlns:m", ooxml::NsMath).Attribute("xmlns:r", ooxml::NsRelationships);
+    w.Attribute("xmlns:wp", ooxml::NsWordprocessingDrawing);
+    w.Start("w:body");
 }
 
 // A4 portrait; margins 22, 20, 20 and 25 mm, header and footer 10 mm.
-constexpr std::string_view DocumentEnd =
-    "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFt\"/><w:pgSz w:w=\"11906\" "
-    "w:h=\"16838\"/><w:pgMar w:top=\"1247\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1418\" "
-    "w:header=\"567\" w:footer=\"567\" "
-    "w:gutter=\"0\"/></w:sectPr></w:body></w:document></pkg:xmlData></pkg:part>";
+void EndDocument(TXmlWriter& w) {
+    w.Start("w:sectPr");
+    w.Empty("w:footerReference").Attribute("w:type", "default").Attribute("r:id", "rIdFt");
+    w.Empty("w:pgSz").Attribute("w:w", "11906").Attribute("w:h", "16838");
+    w.Empty("w:pgMar").Attribute("w:top", "1247").Attribute("w:right", "1134");
+    w.Attribute("w:bottom", "1134").Attribute("w:left", "1418").Attribute("w:header", "567");
+    w.Attribute("w:footer", "567").Attribute("w:gutter", "0");
+    w.End();       // w:sectPr
+    w.End().End(); // w:body, w:document
+    EndXmlPart(w);
+}
+
+// A run of the footer's 8 pt text; the caller fills it and closes it.
+void StartSmallRun(TXmlWriter& w) {
+    w.Start("w:r").Start("w:rPr").Empty("w:sz").Attribute("w:val", "16");
+    w.End();
+}
+
+void PreservedText(TXmlWriter& w, std::string_view element, std::string_view text) {
+    w.Start(element).Attribute("xml:space", "preserve").Text(text).End();
+}
+
+void FieldChar(TXmlWriter& w, std::string_view type) {
+    StartSmallRun(w);
+    w.Empty("w:fldChar").Attribute("w:fldCharType", type);
+    w.End();
+}
 
 // One 8 pt paragraph: the footer text, a right tab at the text width, "Stranica " and the page
 // field, which shows 1 until Word updates it.
-std::string FooterPart(std::string_view footer) {
-    constexpr std::string_view small = "<w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr>";
-    std::string xml =
-        "<pkg:part pkg:name=\"/word/footer1.xml\" pkg:contentType=" + Quoted(ooxml::CtFooter) +
-        "><pkg:xmlData><w:ftr xmlns:w=" + Quoted(ooxml::NsWordprocessingML) +
-        "><w:p><w:pPr><w:tabs><w:tab w:val=\"right\" "
-        "w:pos=\"9354\"/></w:tabs></w:pPr>";
-    xml += small;
-    xml += "<w:t xml:space=\"preserve\">" + XmlText(footer) + "</w:t></w:r>";
-    xml += small;
-    xml += "<w:tab/><w:t xml:space=\"preserve\">Stranica </w:t></w:r>";
-    xml += small;
-    xml += "<w:fldChar w:fldCharType=\"begin\"/></w:r>";
-    xml += small;
-    xml += "<w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>";
-    xml += small;
-    xml += "<w:fldChar w:fldCharType=\"separate\"/></w:r>";
-    xml += small;
-    xml += "<w:t>1</w:t></w:r>";
-    xml += small;
-    xml += "<w:fldChar w:fldCharType=\"end\"/></w:r></w:p>";
-    xml += "</w:ftr></pkg:xmlData></pkg:part>";
-    return xml;
+void FooterPart(TXmlWriter& w, std::string_view footer) {
+    StartXmlPart(w, "/word/footer1.xml", ooxml::CtFooter);
+    w.Start("w:ftr").Attribute("xmlns:w", ooxml::NsWordprocessingML);
+    w.Start("w:p").Start("w:pPr").Start("w:tabs");
+    w.Empty("w:tab").Attribute("w:val", "right").Attribute("w:pos", "9354");
+    w.End().End(); // w:tabs, w:pPr
+    StartSmallRun(w);
+    PreservedText(w, "w:t", footer);
+    w.End();
+    StartSmallRun(w);
+    w.Empty("w:tab");
+    PreservedText(w, "w:t", "Stranica ");
+    w.End();
+    FieldChar(w, "begin");
+    StartSmallRun(w);
+    PreservedText(w, "w:instrText", " PAGE ");
+    w.End();
+    FieldChar(w, "separate");
+    StartSmallRun(w);
+    w.Start("w:t").Text("1").End();
+    w.End();
+    FieldChar(w, "end");
+    w.End().End(); // w:p, w:ftr
+    EndXmlPart(w);
 }
 
-std::string StylesPart() {
-    std::string xml =
-        "<pkg:part pkg:name=\"/word/styles.xml\" pkg:contentType=" + Quoted(ooxml::CtStyles) +
-        "><pkg:xmlData>";
-    xml += "<w:styles xmlns:w=" + Quoted(ooxml::NsWordprocessingML) +
-           "><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" "
-           "w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/><w:sz w:val=\"21\"/><w:lang "
-           "w:val=\"hr-HR\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing "
-           "w:after=\"100\" w:line=\"264\" "
-           "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults><w:style "
-           "w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
-           "w:val=\"Normal\"/><w:qFormat/></w:style>";
-    xml += ParaStyleXml("Heading1", "heading 1",
-                        "<w:keepNext/><w:spacing w:before=\"320\" w:after=\"120\"/><w:outlineLvl "
-                        "w:val=\"0\"/>",
-                        "<w:b/><w:color w:val=\"1F3864\"/><w:sz w:val=\"30\"/>");
-    xml += ParaStyleXml("Heading2", "heading 2",
-                        "<w:keepNext/><w:spacing w:before=\"220\" w:after=\"80\"/><w:outlineLvl "
-                        "w:val=\"1\"/>",
-                        "<w:b/><w:color w:val=\"2F5496\"/><w:sz w:val=\"25\"/>");
-    xml += ParaStyleXml("Caption", "caption",
-                        "<w:spacing w:before=\"40\" w:after=\"160\"/><w:jc w:val=\"center\"/>",
-                        "<w:i/><w:sz w:val=\"19\"/>");
-    xml += "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name "
-           "w:val=\"Normal Table\"/><w:tblPr><w:tblInd w:w=\"0\" "
-           "w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" "
-           "w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" "
-           "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>";
-    xml += "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:name w:val=\"Table "
-           "Grid\"/><w:basedOn w:val=\"TableNormal\"/><w:tblPr><w:tblBorders>";
+void ValElement(TXmlWriter& w, std::string_view name, std::string_view value) {
+    w.Empty(name).Attribute("w:val", value);
+}
+
+void Spacing(TXmlWriter& w, std::string_view before, std::string_view after) {
+    w.Empty("w:spacing").Attribute("w:before", before).Attribute("w:after", after);
+}
+
+// A paragraph style based on Normal; the callers write its paragraph and run properties.
+template <typename TParagraph, typename TRun>
+void ParaStyle(TXmlWriter& w, std::string_view id, std::string_view name, TParagraph paragraph,
+               TRun run) {
+    w.Start("w:style").Attribute("w:type", "paragraph").Attribute("w:styleId", id);
+    ValElement(w, "w:name", name);
+    ValElement(w, "w:basedOn", "Normal");
+    ValElement(w, "w:next", "Normal");
+    w.Empty("w:qFormat");
+    w.Start("w:pPr");
+    paragraph();
+    w.End().Start("w:rPr");
+    run();
+    w.End().End();
+}
+
+void HeadingStyle(TXmlWriter& w, int level, std::string_view before, std::string_view after,
+                  std::string_view colour, std::string_view size) {
+    const std::string n = IntText(level);
+    ParaStyle(
+        w, "Heading" + n, "heading " + n,
+        [&] {
+            w.Empty("w:keepNext");
+            Spacing(w, before, after);
+            ValElement(w, "w:outlineLvl", IntText(level - 1));
+        },
+        [&] {
+            w.Empty("w:b");
+            ValElement(w, "w:color", colour);
+            ValElement(w, "w:sz", size);
+        });
+}
+
+void CellMargin(TXmlWriter& w, std::string_view edge, std::string_view width) {
+    w.Empty(edge).Attribute("w:w", width).Attribute("w:type", "dxa");
+}
+
+void StylesPart(TXmlWriter& w) {
+    StartXmlPart(w, "/word/styles.xml", ooxml::CtStyles);
+    w.Start("w:styles").Attribute("xmlns:w", ooxml::NsWordprocessingML);
+
+    w.Start("w:docDefaults").Start("w:rPrDefault").Start("w:rPr");
+    w.Empty("w:rFonts").Attribute("w:ascii", "Calibri").Attribute("w:hAnsi", "Calibri");
+    w.Attribute("w:cs", "Calibri");
+    ValElement(w, "w:sz", "21");
+    ValElement(w, "w:lang", "hr-HR");
+    w.End().End().Start("w:pPrDefault").Start("w:pPr");
+    w.Empty("w:spacing").Attribute("w:after", "100").Attribute("w:line", "264");
+    w.Attribute("w:lineRule", "auto");
+    w.End().End().End(); // w:pPr, w:pPrDefault, w:docDefaults
+
+    w.Start("w:style").Attribute("w:type", "paragraph").Attribute("w:default", "1");
+    w.Attribute("w:styleId", "Normal");
+    ValElement(w, "w:name", "Normal");
+    w.Empty("w:qFormat");
+    w.End();
+
+    HeadingStyle(w, 1, "320", "120", "1F3864", "30");
+    HeadingStyle(w, 2, "220", "80", "2F5496", "25");
+    ParaStyle(
+        w, "Caption", "caption",
+        [&] {
+            Spacing(w, "40", "160");
+            ValElement(w, "w:jc", "center");
+        },
+        [&] {
+            w.Empty("w:i");
+            ValElement(w, "w:sz", "19");
+        });
+
+    w.Start("w:style").Attribute("w:type", "table").Attribute("w:default", "1");
+    w.Attribute("w:styleId", "TableNormal");
+    ValElement(w, "w:name", "Normal Table");
+    w.Start("w:tblPr");
+    w.Empty("w:tblInd").Attribute("w:w", "0").Attribute("w:type", "dxa");
+    w.Start("w:tblCellMar");
+    CellMargin(w, "w:top", "0");
+    CellMargin(w, "w:left", "108");
+    CellMargin(w, "w:bottom", "0");
+    CellMargin(w, "w:right", "108");
+    w.End().End().End(); // w:tblCellMar, w:tblPr, w:style
+
+    w.Start("w:style").Attribute("w:type", "table").Attribute("w:styleId", "TableGrid");
+    ValElement(w, "w:name", "Table Grid");
+    ValElement(w, "w:basedOn", "TableNormal");
+    w.Start("w:tblPr").Start("w:tblBorders");
     for (const std::string_view edge : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-        xml += "<w:";
-        xml += edge;
-        xml += " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>";
+        w.Empty("w:" + std::string(edge)).Attribute("w:val", "single").Attribute("w:sz", "4");
+        w.Attribute("w:space", "0").Attribute("w:color", "808080");
     }
-    xml += "</w:tblBorders></w:tblPr></w:style></w:styles>";
-    xml += "</pkg:xmlData></pkg:part>";
-    return xml;
+    w.End().End().End(); // w:tblBorders, w:tblPr, w:style
+
+    w.End(); // w:styles
+    EndXmlPart(w);
+}
+
+// Picture N's part, its base64 text streamed from the file between the tags.
+void PicturePart(TXmlWriter& w, TFileWriter& file, std::size_t n,
+                 const std::filesystem::path& picture) {
+    w.Start("pkg:part");
+    w.Attribute("pkg:name", "/word/media/image" + IntText(static_cast<long long>(n)) + ".emf");
+    w.Attribute("pkg:contentType", ooxml::CtEmf).Attribute("pkg:compression", "store");
+    w.Start("pkg:binaryData");
+    file.Write(w.Take());
+    WriteBase64File(file, picture);
+    w.End().End();
 }
 
 } // namespace
 
 void TDocx::SaveToFile(const std::filesystem::path& path) const {
     TFileWriter file(path);
-    WriteText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                    "<?mso-application progid=\"Word.Document\"?>\r\n");
-    WriteText(file, "<pkg:package xmlns:pkg=" + Quoted(ooxml::NsPackage) + ">");
-    WriteText(file, PackageRelationships());
-    WriteText(file, DocumentRelationships(Images.size()));
-    WriteText(file, DocumentStart());
-    WriteText(file, Body);
-    WriteText(file, DocumentEnd);
-    WriteText(file, FooterPart(Footer));
-    WriteText(file, StylesPart());
-    for (std::size_t n = 1; n <= Images.size(); ++n) {
-        WriteText(file, "<pkg:part pkg:name=\"/word/media/image" +
-                            IntText(static_cast<long long>(n)) + ".emf\" pkg:contentType=" +
-                            Quoted(ooxml::CtEmf) + " pkg:compression=\"store\"><pkg:binaryData>");
-        WriteBase64File(file, Images[n - 1]);
-        WriteText(file, "</pkg:binaryData></pkg:part>");
+    TXmlWriter w;
+    w.Declaration();
+    w.Raw("<?mso-application progid=\"Word.Document\"?>\r\n");
+    w.Start("pkg:package").Attribute("xmlns:pkg", ooxml::NsPackage);
+    PackageRelationships(w);
+    DocumentRelationships(w, Pictures.size());
+    StartDocument(w);
+    file.Write(w.Take());
+    // The body's fragments are finished XML; the writer only frames them.
+    file.Write(BodyXml);
+    EndDocument(w);
+    FooterPart(w, FooterText);
+    StylesPart(w);
+    file.Write(w.Take());
+    for (std::size_t n = 1; n <= Pictures.size(); ++n) {
+        PicturePart(w, file, n, Pictures[n - 1]);
     }
-    WriteText(file, "</pkg:package>");
+    w.End(); // pkg:package
+    file.Write(w.Finish());
     file.Finish();
 }
 

@@ -53,14 +53,26 @@ public:
     // The runs of a rich text: text runs and m:oMath elements.
     static std::string RichRuns(std::string_view richText, bool bold);
 
-    // The builder's state; only the operations above write it.
-    std::string Body;                          // body XML so far, UTF-8
-    std::vector<std::filesystem::path> Images; // picture N (1-based) is entry N - 1
-    std::vector<int> ColWidths;                // twips, columns of the current table
-    int ColCount = 0;
-    int FigureNo = 0;
-    int TableNo = 0;
-    std::string Footer;
+    // The builder's state, read by the package writer and by tests.
+    const std::string& Body() const { return BodyXml; } // body XML so far, UTF-8
+    const std::vector<std::filesystem::path>& Images() const {
+        return Pictures;
+    } // picture N is N - 1
+    const std::vector<int>& ColWidths() const {
+        return ColumnTwips;
+    } // columns of the current table
+    int ColCount() const { return static_cast<int>(ColumnTwips.size()); }
+    int FigureNo() const { return Figures; }
+    int TableNo() const { return Tables; }
+    const std::string& Footer() const { return FooterText; }
+
+private:
+    std::string BodyXml;
+    std::vector<std::filesystem::path> Pictures;
+    std::vector<int> ColumnTwips;
+    int Figures = 0;
+    int Tables = 0;
+    std::string FooterText;
 };
 
 } // namespace velmora

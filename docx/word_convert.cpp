@@ -1,6 +1,7 @@
 // The report package converted to .docx without Word: read with pugixml, zipped with libzip.
-#include "docx_file_io.h"
+#include "content_types.h"
 #include "flat_package.h"
+#include "uFiles.h"
 #include "uWord.h"
 
 #include <zip.h>
@@ -16,7 +17,6 @@ namespace {
 
 using docx::ContentTypesXml;
 using docx::ReadFlatPackage;
-using docx::ReadWholeFile;
 using docx::TPackageError;
 using docx::TPackagePart;
 
@@ -96,7 +96,8 @@ bool ConvertWithWord(const std::filesystem::path& xmlPath, const std::filesystem
                      std::string& errorText) {
     errorText.clear();
     try {
-        const std::vector<TPackagePart> parts = ReadFlatPackage(ReadWholeFile(xmlPath));
+        const std::vector<TPackagePart> parts =
+            ReadFlatPackage(ReadWholeFile(xmlPath, TLinks::NoFollow));
         WriteDocx(parts, docxPath);
         return true;
     } catch (const TPackageError& e) {

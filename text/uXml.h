@@ -27,9 +27,12 @@ public:
     // its end tag, even when it stayed empty).
     TXmlWriter& End();
 
-    // Hands the text written so far over and starts afresh; every element opened must have been
-    // closed (std::logic_error otherwise, as for an attribute outside a start tag).
+    // Hands over the text written so far (a pending start tag is completed first); elements
+    // still open stay open, so a long document can be streamed out piece by piece.
     std::string Take();
+    // The rest of the text, after checking that every element opened has been closed
+    // (std::logic_error otherwise, as for an attribute outside a start tag or a stray End).
+    std::string Finish();
     // How many elements are open.
     std::size_t Depth() const { return Open.size(); }
 

@@ -69,10 +69,14 @@ TXmlWriter& TXmlWriter::End() {
 
 std::string TXmlWriter::Take() {
     CloseStartTag();
+    return std::exchange(Out, std::string());
+}
+
+std::string TXmlWriter::Finish() {
     if (!Open.empty()) {
         throw std::logic_error("XML element left open: " + Open.back());
     }
-    return std::exchange(Out, std::string());
+    return Take();
 }
 
 void TXmlWriter::CloseStartTag() {

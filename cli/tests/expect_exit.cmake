@@ -1,7 +1,13 @@
 # Runs the command line CLI with the arguments ARGS (separated by "|") and fails unless it exits
-# with CODE and, when given, its standard output contains OUT and its standard error ERR.
+# with CODE and, when given, its standard output contains OUT and its standard error ERR. ENV
+# ("NAME=value|NAME=value") sets variables of the command's environment.
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND "${CLI}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
+set(launcher)
+if(DEFINED ENV)
+  string(REPLACE "|" ";" variables "${ENV}")
+  set(launcher "${CMAKE_COMMAND}" -E env ${variables})
+endif()
+execute_process(COMMAND ${launcher} "${CLI}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT code EQUAL CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${CODE}\nstdout: ${out}\nstderr: ${err}")

@@ -96,45 +96,45 @@ TEST(TDocx, OnlyTextsBeginningWithNeAndBlankAreVerdicts) {
 TEST(TDocx, SimpleOperationsAppendTheirTemplates) {
     TDocx doc("Projekt – Nosač");
     doc.AddTitle("STATIČKI PRORAČUN", 24);
-    EXPECT_EQ(doc.Body, "<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"240\"/><w:jc "
-                        "w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/><w:sz "
-                        "w:val=\"48\"/></w:rPr><w:t xml:space=\"preserve\">STATIČKI "
-                        "PRORAČUN</w:t></w:r></w:p>");
+    EXPECT_EQ(doc.Body(), "<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"240\"/><w:jc "
+                          "w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/><w:sz "
+                          "w:val=\"48\"/></w:rPr><w:t xml:space=\"preserve\">STATIČKI "
+                          "PRORAČUN</w:t></w:r></w:p>");
 
-    doc.Body.clear();
+    doc = TDocx("Projekt – Nosač");
     doc.AddHeading(2, "3.2 Bruto presjek $x$");
-    EXPECT_EQ(doc.Body, "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr>" +
-                            PlainRun("3.2 Bruto presjek $x$") + "</w:p>");
+    EXPECT_EQ(doc.Body(), "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr>" +
+                              PlainRun("3.2 Bruto presjek $x$") + "</w:p>");
 
-    doc.Body.clear();
+    doc = TDocx("Projekt – Nosač");
     doc.AddPara("a $x$");
     doc.AddBoldPara("b");
-    EXPECT_EQ(doc.Body, "<w:p>" + PlainRun("a ") + Formula("x") +
-                            "</w:p><w:p><w:r><w:rPr><w:b/></w:rPr><w:t" + Space +
-                            ">b</w:t></w:r></w:p>");
+    EXPECT_EQ(doc.Body(), "<w:p>" + PlainRun("a ") + Formula("x") +
+                              "</w:p><w:p><w:r><w:rPr><w:b/></w:rPr><w:t" + Space +
+                              ">b</w:t></w:r></w:p>");
 
-    doc.Body.clear();
+    doc = TDocx("Projekt – Nosač");
     doc.AddEquation("f_{ck}");
-    EXPECT_EQ(doc.Body, "<w:p><w:pPr><w:keepLines/><w:spacing w:before=\"60\" "
-                        "w:after=\"60\"/></w:pPr><m:oMathPara><m:oMathParaPr><m:jc "
-                        "m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
-                            TexToOmml("f_{ck}") + "</m:oMath></m:oMathPara></w:p>");
+    EXPECT_EQ(doc.Body(), "<w:p><w:pPr><w:keepLines/><w:spacing w:before=\"60\" "
+                          "w:after=\"60\"/></w:pPr><m:oMathPara><m:oMathParaPr><m:jc "
+                          "m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
+                              TexToOmml("f_{ck}") + "</m:oMath></m:oMathPara></w:p>");
 
-    doc.Body.clear();
+    doc = TDocx("Projekt – Nosač");
     doc.AddToc();
     EXPECT_EQ(
-        doc.Body,
+        doc.Body(),
         "<w:p><w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r><w:r><w:instrText "
         "xml:space=\"preserve\"> TOC \\o \"1-2\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar "
         "w:fldCharType=\"separate\"/></w:r>" +
             PlainRun("(Sadržaj: desni klik i Update Field.)") +
             "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>");
 
-    doc.Body.clear();
+    doc = TDocx("Projekt – Nosač");
     doc.AddPageBreak();
     doc.AddRaw("");
     doc.AddRaw("<w:p/>");
-    EXPECT_EQ(doc.Body, "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p><w:p/>");
+    EXPECT_EQ(doc.Body(), "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p><w:p/>");
 }
 
 TEST(TDocx, ImageParagraphCarriesSizeIdsAndCaption) {
@@ -155,29 +155,29 @@ TEST(TDocx, ImageParagraphCarriesSizeIdsAndCaption) {
         "wp:inline></w:drawing></w:r></w:p>";
     const std::string caption = "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>" +
                                 PlainRun("Slika 1. Poprečni presjek") + "</w:p>";
-    EXPECT_EQ(doc.Body, picture + caption);
+    EXPECT_EQ(doc.Body(), picture + caption);
 
     doc.AddImage("/tmp/b.emf", "b", 150, 93.75);
     doc.AddImage("/tmp/c.emf", "Sila $P_{m0}$", 160, 70);
-    ASSERT_EQ(doc.Images.size(), 3u);
-    EXPECT_EQ(doc.Images[2], "/tmp/c.emf");
-    EXPECT_EQ(doc.FigureNo, 3);
-    EXPECT_NE(doc.Body.find("cy=\"3375000\""), std::string::npos); // 93.75 mm
-    EXPECT_NE(doc.Body.find("<wp:docPr id=\"3\" name=\"Slika3\"/>"), std::string::npos);
-    EXPECT_NE(doc.Body.find("<pic:cNvPr id=\"3\" name=\"Slika3\"/>"), std::string::npos);
-    EXPECT_NE(doc.Body.find("r:embed=\"rIdImg3\""), std::string::npos);
-    EXPECT_NE(doc.Body.find(PlainRun("Slika 3. Sila ") + Formula("P_{m0}")), std::string::npos);
+    ASSERT_EQ(doc.Images().size(), 3u);
+    EXPECT_EQ(doc.Images()[2], "/tmp/c.emf");
+    EXPECT_EQ(doc.FigureNo(), 3);
+    EXPECT_NE(doc.Body().find("cy=\"3375000\""), std::string::npos); // 93.75 mm
+    EXPECT_NE(doc.Body().find("<wp:docPr id=\"3\" name=\"Slika3\"/>"), std::string::npos);
+    EXPECT_NE(doc.Body().find("<pic:cNvPr id=\"3\" name=\"Slika3\"/>"), std::string::npos);
+    EXPECT_NE(doc.Body().find("r:embed=\"rIdImg3\""), std::string::npos);
+    EXPECT_NE(doc.Body().find(PlainRun("Slika 3. Sila ") + Formula("P_{m0}")), std::string::npos);
 
     pugi::xml_document parsed;
-    EXPECT_TRUE(BodyParses(doc.Body, parsed));
+    EXPECT_TRUE(BodyParses(doc.Body(), parsed));
 }
 
 TEST(TDocx, TablesConvertWidthsAndShadeHeaderRows) {
     TDocx doc("");
     doc.AddTableCaption("Ulazni podaci");
     doc.BeginTable({30, 160});
-    EXPECT_EQ(doc.ColCount, 2);
-    EXPECT_EQ(doc.ColWidths, (std::vector<int>{1701, 9071}));
+    EXPECT_EQ(doc.ColCount(), 2);
+    EXPECT_EQ(doc.ColWidths(), (std::vector<int>{1701, 9071}));
     doc.AddRow({"Veličina", "$\\text{mm}^{2}$"}, true);
     doc.AddRow({"a", "NE zadovoljava"}, false);
     doc.EndTable();
@@ -213,7 +213,7 @@ TEST(TDocx, TablesConvertWidthsAndShadeHeaderRows) {
         Space +
         ">NE zadovoljava</w:t></w:r></w:p></w:tc></w:tr>"
         "</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p>";
-    EXPECT_EQ(doc.Body, expected);
+    EXPECT_EQ(doc.Body(), expected);
 }
 
 TEST(TDocx, FiguresAndTablesAreNumberedSeparatelyAndNeverReset) {
@@ -226,15 +226,16 @@ TEST(TDocx, FiguresAndTablesAreNumberedSeparatelyAndNeverReset) {
     doc.BeginTable({52, 24, 19, 19, 13, 11, 26});
     doc.EndTable();
     doc.AddTableCaption("C");
-    EXPECT_EQ(doc.TableNo, 3);
-    EXPECT_EQ(doc.FigureNo, 1);
-    EXPECT_NE(doc.Body.find(">Tablica 2. B<"), std::string::npos);
-    EXPECT_NE(doc.Body.find(">Tablica 3. C<"), std::string::npos);
-    EXPECT_NE(doc.Body.find(">Slika 1. X<"), std::string::npos);
+    EXPECT_EQ(doc.TableNo(), 3);
+    EXPECT_EQ(doc.FigureNo(), 1);
+    EXPECT_NE(doc.Body().find(">Tablica 2. B<"), std::string::npos);
+    EXPECT_NE(doc.Body().find(">Tablica 3. C<"), std::string::npos);
+    EXPECT_NE(doc.Body().find(">Slika 1. X<"), std::string::npos);
     // Two tables in a row stay apart by the paragraph that ends each table.
-    EXPECT_NE(doc.Body.find("</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p><w:tbl>"),
-              std::string::npos);
-    EXPECT_EQ(doc.ColWidths, (std::vector<int>{2948, 1361, 1077, 1077, 737, 624, 1474}));
+    EXPECT_NE(
+        doc.Body().find("</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p><w:tbl>"),
+        std::string::npos);
+    EXPECT_EQ(doc.ColWidths(), (std::vector<int>{2948, 1361, 1077, 1077, 737, 624, 1474}));
 }
 
 // A row with more cells than the table has columns must not read past the widths.
@@ -242,8 +243,8 @@ TEST(TDocx, CellsBeyondTheColumnsGetNoWidth) {
     TDocx doc("");
     doc.BeginTable({30});
     doc.AddRow({"a", "b"}, false);
-    EXPECT_NE(doc.Body.find("<w:tcW w:w=\"1701\" w:type=\"dxa\"/>"), std::string::npos);
-    EXPECT_NE(doc.Body.find("<w:tcW w:w=\"0\" w:type=\"dxa\"/>"), std::string::npos);
+    EXPECT_NE(doc.Body().find("<w:tcW w:w=\"1701\" w:type=\"dxa\"/>"), std::string::npos);
+    EXPECT_NE(doc.Body().find("<w:tcW w:w=\"0\" w:type=\"dxa\"/>"), std::string::npos);
 }
 
 TEST(TDocx, UserTextCannotBreakTheDocument) {
@@ -260,7 +261,7 @@ TEST(TDocx, UserTextCannotBreakTheDocument) {
     doc.AddImage("/tmp/x.emf", hostile, 10, 10);
 
     pugi::xml_document parsed;
-    ASSERT_TRUE(BodyParses(doc.Body, parsed));
+    ASSERT_TRUE(BodyParses(doc.Body(), parsed));
     const std::string readable = "Most & \"Sava\" <b> čćđšžČĆĐŠŽ\t kraj";
     const std::string text = VisibleText(parsed);
     EXPECT_NE(text.find(readable + readable), std::string::npos); // title, heading

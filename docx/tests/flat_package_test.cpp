@@ -1,5 +1,6 @@
 // Reading a flat package: namespaces by URI rather than by prefix, inherited declarations,
 // preserved text, part-name rules and the content types derived from the parts.
+#include "content_types.h"
 #include "flat_package.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Any bytes as a package: reading it either gives parts or a TPackageError, never a crash.
+#include "content_types.h"
 #include "flat_package.h"
 
 #include <cstddef>

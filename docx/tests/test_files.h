@@ -1,50 +1,31 @@
-// Small helpers of the docx tests: a private scratch folder and whole-file reads and writes.
+// Small helpers of the docx tests: a scratch folder and whole-file reads and writes.
 #pragma once
+
+#include "uFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace velmora::testing {
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TScratchDir {
+// A fresh private folder, removed with everything in it at the end of the test.
+class TScratchDir : public TScratchFolder {
 public:
-    TScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmora-docx-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        Path = pattern;
-    }
-    ~TScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TScratchDir(const TScratchDir&) = delete;
-    TScratchDir& operator=(const TScratchDir&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return Path / name; }
-
     // Names of the entries in the folder, sorted.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Path)) {
+        for (const auto& entry : std::filesystem::directory_iterator(Path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    std::filesystem::path Path;
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {

@@ -14,26 +14,26 @@ TEST(XmlWriter, NestsElementsAndClosesEmptyOnesInPlace) {
     w.Start("c").Text("").End();
     w.Start("d").Text("t").End();
     w.End();
-    EXPECT_EQ(w.Take(), "<a x=\"1\"><b y=\"2\"/><c></c><d>t</d></a>");
+    EXPECT_EQ(w.Finish(), "<a x=\"1\"><b y=\"2\"/><c></c><d>t</d></a>");
 }
 
 TEST(XmlWriter, EscapesTextAndAttributesButNotRawMarkup) {
     TXmlWriter w;
     w.Start("p").Attribute("v", "a\"&<>\x01z").Text("1 < 2 & \"x\"\x02").Raw("<m:r/>").End();
-    EXPECT_EQ(w.Take(), "<p v=\"a&quot;&amp;&lt;&gt;z\">1 &lt; 2 &amp; &quot;x&quot;<m:r/></p>");
+    EXPECT_EQ(w.Finish(), "<p v=\"a&quot;&amp;&lt;&gt;z\">1 &lt; 2 &amp; &quot;x&quot;<m:r/></p>");
 }
 
 TEST(XmlWriter, DeclarationEndsWithCrLf) {
     TXmlWriter w;
     w.Declaration();
     w.Empty("r");
-    EXPECT_EQ(w.Take(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<r/>");
+    EXPECT_EQ(w.Finish(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<r/>");
 }
 
 TEST(XmlWriter, RefusesUnbalancedUse) {
     TXmlWriter open;
     open.Start("a");
-    EXPECT_THROW(open.Take(), std::logic_error);
+    EXPECT_THROW(open.Finish(), std::logic_error);
 
     TXmlWriter extraEnd;
     EXPECT_THROW(extraEnd.End(), std::logic_error);
@@ -43,13 +43,15 @@ TEST(XmlWriter, RefusesUnbalancedUse) {
     EXPECT_THROW(lateAttribute.Attribute("k", "v"), std::logic_error);
 }
 
-TEST(XmlWriter, TakeStartsAfresh) {
+// A long document is streamed: what was taken is not repeated, open elements stay open.
+TEST(XmlWriter, TakeStreamsAndKeepsOpenElements) {
     TXmlWriter w;
-    w.Empty("a");
-    EXPECT_EQ(w.Take(), "<a/>");
+    w.Start("doc").Start("body");
+    EXPECT_EQ(w.Take(), "<doc><body>");
+    EXPECT_EQ(w.Depth(), 2u);
+    w.Empty("p").End().End();
+    EXPECT_EQ(w.Finish(), "<p/></body></doc>");
     EXPECT_EQ(w.Depth(), 0u);
-    w.Empty("b");
-    EXPECT_EQ(w.Take(), "<b/>");
 }
 
 } // namespace
