@@ -15,7 +15,7 @@ void TSearchContext::Report(std::int64_t running) const {
     }
 }
 
-void EvaluateAll(TSearchContext& context, std::span<TVariant> variants) {
+void EvaluateAll(TSearchContext& context, std::span<TVariant> variants, TEvaluation evaluation) {
     constexpr std::size_t Chunk = 4;
     std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> done{0};
@@ -35,7 +35,9 @@ void EvaluateAll(TSearchContext& context, std::span<TVariant> variants) {
                 }
                 const std::size_t last = std::min(first + Chunk, variants.size());
                 for (std::size_t v = first; v < last; ++v) {
-                    variants[v].Outcome = evaluator.Evaluate(variants[v].Counts);
+                    variants[v].Outcome = evaluation == TEvaluation::Verdict
+                                              ? evaluator.Verdict(variants[v].Counts)
+                                              : evaluator.Evaluate(variants[v].Counts);
                 }
                 done.fetch_add(static_cast<std::int64_t>(last - first));
                 if (reports) {

@@ -42,7 +42,8 @@ TExactSearch SearchEachExactly(TSearchContext& context, int maxStrands, int uppe
             return search;
         }
         std::vector<TVariant> variants = Compositions(n, total, maxStrands);
-        EvaluateAll(context, variants);
+        // Only the passing variants are ranked here, so the others need no utilisation.
+        EvaluateAll(context, variants, TEvaluation::Verdict);
         used += count;
         search.Best = BestPassing(variants);
         if (context.StopRequested()) {

@@ -25,6 +25,8 @@
 //         - A validation message ends the search with no design: Validate reads the strand counts
 //           only through "Strands > 0", which holds for every active row of every design of the
 //           space, so every design gets the same message.
+//         A variant whose bending resistance fails its row of the checks table is ruled out after
+//         the bending stage: it cannot pass, and the exact search ranks only passing variants.
 //         No pruning by monotonicity is used. More strands do not always help: the compression and
 //         the top-fibre tension at transfer grow with the prestress, and the losses, the
 //         transmission length and the cracked states move with it, so a failing design says nothing

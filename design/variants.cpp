@@ -59,10 +59,37 @@ bool RanksAbove(const TVariant& a, const TVariant& b) {
 TEvaluator::TEvaluator(const TInput& base, std::span<const int> rows)
     : Variant(base), Rows(rows.begin(), rows.end()) {}
 
-TOutcome TEvaluator::Evaluate(const TCounts& counts) {
+void TEvaluator::SetCounts(const TCounts& counts) {
     for (std::size_t j = 0; j < Rows.size(); ++j) {
         Variant.Tendons[Rows[j]].Strands = counts[j];
     }
+}
+
+TOutcome TEvaluator::Verdict(const TCounts& counts) {
+    constexpr int BendingStage = 9; // materials … stresses, then bending resistance
+    SetCounts(counts);
+    try {
+        CalculateThrough(Variant, Outcome, BendingStage);
+    } catch (const TCalcError&) {
+        return Evaluate(counts); // the whole run reports the fault
+    }
+    if (Outcome.Error.empty()) {
+        // The bending row as the checks table builds it, with the table's own pass rule.
+        const int i = Outcome.IUls;
+        Outcome.CheckCount = 0;
+        AddCheck(Outcome, "", "", "", Outcome.MEd[i] / 1e6, Outcome.MRd[i] / 1e6);
+        if (!Outcome.Checks[0].Ok) {
+            Fault.clear();
+            TOutcome outcome;
+            outcome.Evaluated = true;
+            return outcome;
+        }
+    }
+    return Evaluate(counts);
+}
+
+TOutcome TEvaluator::Evaluate(const TCounts& counts) {
+    SetCounts(counts);
     TOutcome outcome;
     outcome.Evaluated = true;
     Fault.clear();

@@ -46,12 +46,18 @@ public:
 
     // Calculates the variant; Results() and Message() then describe it.
     TOutcome Evaluate(const TCounts& counts);
+    // Only whether the variant passes: a variant whose bending resistance already fails the row
+    // "Moment savijanja" of the checks table (MEd against MRd at the governing station) is ruled
+    // out after the bending stage, without the shear, crack and deflection stages; its Ratio is
+    // then not known (infinite). Every other variant is calculated whole, as by Evaluate.
+    TOutcome Verdict(const TCounts& counts);
     const TInput& Input() const { return Variant; }
     const TResults& Results() const { return Outcome; }
     // The validation or arithmetic message of the last run, empty when it calculated.
     const std::string& Message() const { return Fault; }
 
 private:
+    void SetCounts(const TCounts& counts);
     TInput Variant;
     std::vector<int> Rows;
     TResults Outcome;
@@ -73,9 +79,13 @@ struct TSearchContext {
     void Report(std::int64_t running = 0) const;
 };
 
+// How much of each variant the search needs to know.
+enum class TEvaluation { Whole, Verdict };
+
 // Evaluates every variant (on context.Threads threads; the calling thread takes part and reports
 // progress). Variants not reached before a stop keep Outcome.Evaluated = false.
-void EvaluateAll(TSearchContext& context, std::span<TVariant> variants);
+void EvaluateAll(TSearchContext& context, std::span<TVariant> variants,
+                 TEvaluation evaluation = TEvaluation::Whole);
 
 // The number of ways to give n rows 1 … maxStrands strands each with `total` strands in all,
 // saturated at `cap`.
