@@ -20,6 +20,10 @@ void AddCalcCommand(CLI::App& app);
 // [--json]
 void AddDesignCommand(CLI::App& app);
 
+// velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
+// velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
+void AddFigureCommand(CLI::App& app);
+
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 

@@ -1,20 +1,21 @@
-// The formula notation parsed by recursive descent into Office Math (OMML) elements.
+// The formula notation parsed by recursive descent into a tree, which is then written as Office
+// Math (OMML).
+#include "omml_tree.h"
 #include "uOmml.h"
 #include "uText.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 namespace {
 
-// How a piece of text is shown: math (letters italic), plain (upright) or ordinary text.
-enum TRunStyle { StyleMath = 0, StylePlain = 1, StyleNormal = 2 };
-
 constexpr char32_t MinusSign = 0x2212;
 constexpr char32_t ThinSpace = 0x2009;
 constexpr char32_t EmSpace = 0x2003;
+constexpr char32_t IntegralSign = 0x222B;
+constexpr char32_t SumSign = 0x2211;
 
 bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -24,34 +25,41 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// One formula being converted. Src is UTF-8; Pos is the 0-based index of the next byte.
+// One formula being parsed. Src is UTF-8; Pos is the 0-based index of the next byte.
 // The upright flag is false at the top level and true inside scripts and n-ary limits, so in
 // "f_{ck}" the base is italic and the index upright, as Eurocode notation writes it.
-// Every operation appends its elements to `out`, so a deeply nested formula is not copied
-// once per level.
+// Every operation returns the node of what it read, or NoTexNode when that writes nothing.
 class TTex {
 public:
-    std::string Convert(std::string_view text);
+    TTexTree Convert(std::string_view text);
 
 private:
     std::string_view Src;
     std::size_t Pos = 0;
     int Depth = 0; // scripted items being parsed, one inside the other
+    TTexTree Tree;
 
     void SkipSpaces();
     char Peek();
-    static void MathRun(std::string& out, std::string_view text, TRunStyle style);
-    std::string RawGroup();
-    void Argument(std::string& out, bool upright);
-    void Script(std::string& out, std::string_view tag);
-    void Scripted(std::string& out, bool upright);
-    void Atom(std::string& out, bool upright);
-    void Sequence(std::string& out, bool upright, bool stopAtBrace);
-    void Command(std::string& out, bool upright);
-    void Nary(std::string& out, std::string_view sign, bool upright);
-    void Number(std::string& out);
+    TTexNodeId MathRun(std::string_view text, TRunStyle style);
+    TTexNodeId SourceRun(std::size_t start, std::size_t size, TRunStyle style);
+    std::string_view RawGroup();
+    TTexNodeId Argument(bool upright);
+    TTexNodeId Script();
+    TTexNodeId Scripted(bool upright);
+    TTexNodeId Atom(bool upright);
+    TTexNodeId Sequence(bool upright, bool stopAtBrace);
+    TTexNodeId Command(bool upright);
+    TTexNodeId Nary(char32_t sign, bool upright);
+    TTexNodeId Number();
     std::string NextChar();
-    void FlatItem(std::string& out);
+    TTexNodeId FlatItem();
+
+    TTexNodeId Add(TTexNode node);
+    TTexNodeId AddWithText(TTexNode node, std::string_view text);
+    TTexNodeId Wrap(TTexKind kind, TTexNodeId first, TTexNodeId second = NoTexNode,
+                    TTexNodeId third = NoTexNode);
+    void Append(TTexNodeId group, TTexNodeId item);
 };
 
 // Counts one level of nesting for as long as the item at that level is being parsed.
@@ -66,13 +74,51 @@ private:
     int& Depth;
 };
 
-std::string TTex::Convert(std::string_view text) {
+TTexTree TTex::Convert(std::string_view text) {
     Src = text;
     Pos = 0;
     Depth = 0;
-    std::string out;
-    Sequence(out, false, false);
-    return out;
+    Tree = {};
+    // Nearly every node consumes at least one byte, so this is about one allocation each.
+    Tree.Nodes.reserve(text.size() + 1);
+    // The texts begin with the formula itself: a letter or a number is a slice of it.
+    Tree.Texts.reserve(2 * text.size());
+    Tree.Texts = text;
+    Tree.Root = Sequence(false, false);
+    return std::move(Tree);
+}
+
+TTexNodeId TTex::Add(TTexNode node) {
+    Tree.Nodes.push_back(node);
+    return static_cast<TTexNodeId>(Tree.Nodes.size() - 1);
+}
+
+TTexNodeId TTex::AddWithText(TTexNode node, std::string_view text) {
+    node.TextAt = Tree.Texts.size();
+    node.TextSize = text.size();
+    Tree.Texts += text;
+    return Add(node);
+}
+
+TTexNodeId TTex::Wrap(TTexKind kind, TTexNodeId first, TTexNodeId second, TTexNodeId third) {
+    TTexNode node;
+    node.Kind = kind;
+    node.Parts = {first, second, third};
+    return Add(node);
+}
+
+// Links an item at the end of a group; an item that writes nothing is left out.
+void TTex::Append(TTexNodeId group, TTexNodeId item) {
+    if (item == NoTexNode) {
+        return;
+    }
+    TTexNode& g = Tree.Nodes[static_cast<std::size_t>(group)];
+    if (g.Parts[0] == NoTexNode) {
+        g.Parts[0] = item;
+    } else {
+        Tree.Nodes[static_cast<std::size_t>(g.Parts[1])].Next = item;
+    }
+    g.Parts[1] = item;
 }
 
 // Only the blank separates tokens; a tab is a character of its own.
@@ -89,22 +135,26 @@ char TTex::Peek() {
 }
 
 // `text` is already UTF-8 and XML-safe.
-void TTex::MathRun(std::string& out, std::string_view text, TRunStyle style) {
-    out += "<m:r>";
-    if (style == StylePlain) {
-        out += "<m:rPr><m:sty m:val=\"p\"/></m:rPr>";
-    } else if (style == StyleNormal) {
-        out += "<m:rPr><m:nor/></m:rPr>";
-    }
-    out += "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>"
-           "<m:t xml:space=\"preserve\">";
-    out += text;
-    out += "</m:t></m:r>";
+TTexNodeId TTex::MathRun(std::string_view text, TRunStyle style) {
+    TTexNode node;
+    node.Kind = TTexKind::Run;
+    node.Style = style;
+    return AddWithText(node, text);
+}
+
+// Text that stands in the formula as it is (ASCII letters and digits).
+TTexNodeId TTex::SourceRun(std::size_t start, std::size_t size, TRunStyle style) {
+    TTexNode node;
+    node.Kind = TTexKind::Run;
+    node.Style = style;
+    node.TextAt = start;
+    node.TextSize = size;
+    return Add(node);
 }
 
 // The raw text between a "{" and its matching "}" (inner braces included); empty and nothing
 // consumed when no "{" follows. A missing "}" takes the rest of the formula.
-std::string TTex::RawGroup() {
+std::string_view TTex::RawGroup() {
     if (Peek() != '{') {
         return {};
     }
@@ -117,121 +167,112 @@ std::string TTex::RawGroup() {
         } else if (Src[Pos] == '}' && --level == 0) {
             const std::string_view raw = Src.substr(start, Pos - start);
             ++Pos;
-            return std::string(raw);
+            return raw;
         }
     }
-    return std::string(Src.substr(start));
+    return Src.substr(start);
 }
 
 // A brace group, or else one scripted item: "\frac12" has the numerator 12 and an empty
 // denominator, "\frac ab" the numerator a and the denominator b.
-void TTex::Argument(std::string& out, bool upright) {
+TTexNodeId TTex::Argument(bool upright) {
     if (Peek() == '{') {
         ++Pos;
-        Sequence(out, upright, true);
-        return;
+        return Sequence(upright, true);
     }
-    Scripted(out, upright);
+    return Scripted(upright);
 }
 
-// A subscript or superscript: its sign, then an argument set upright, wrapped in `tag`.
-void TTex::Script(std::string& out, std::string_view tag) {
+// A subscript or superscript: its sign, then an argument set upright.
+TTexNodeId TTex::Script() {
     ++Pos;
-    out += "<m:";
-    out += tag;
-    out += '>';
-    Argument(out, true);
-    out += "</m:";
-    out += tag;
-    out += '>';
+    return Argument(true);
 }
 
-// An atom with an optional subscript and superscript, in either order. The element around the
-// base is known only after the scripts, so it is inserted in place; nothing is copied to a
-// temporary string.
-void TTex::Scripted(std::string& out, bool upright) {
+// An atom with an optional subscript and superscript, in either order ("x_{a}^{b}" and
+// "x^{b}_{a}" are the same). A script is present once its sign is seen, even if empty.
+TTexNodeId TTex::Scripted(bool upright) {
     // Every nested construct passes through here, so this bound keeps the recursion shallow.
     if (Depth >= MaxTexDepth) {
-        FlatItem(out);
-        return;
+        return FlatItem();
     }
     const TLevel level(Depth);
 
-    const std::size_t baseStart = out.size();
-    Atom(out, upright);
-    const std::size_t baseEnd = out.size();
+    const TTexNodeId base = Atom(upright);
     bool hasSub = false;
     bool hasSup = false;
+    TTexNodeId sub = NoTexNode;
+    TTexNodeId sup = NoTexNode;
     if (Peek() == '_') {
         hasSub = true;
-        Script(out, "sub");
+        sub = Script();
     }
     if (Peek() == '^') {
         hasSup = true;
-        const std::size_t supStart = out.size();
-        Script(out, "sup");
+        sup = Script();
         if (!hasSub && Peek() == '_') {
             hasSub = true;
-            const std::size_t subStart = out.size();
-            Script(out, "sub");
-            // OMML wants the subscript first.
-            std::rotate(out.begin() + static_cast<std::ptrdiff_t>(supStart),
-                        out.begin() + static_cast<std::ptrdiff_t>(subStart), out.end());
+            sub = Script();
         }
     }
-    if (!hasSub && !hasSup) {
-        return; // the base alone
+    if (hasSub && hasSup) {
+        return Wrap(TTexKind::SubSup, base, sub, sup);
     }
-
-    const std::string_view element = hasSub && hasSup ? "sSubSup" : hasSub ? "sSub" : "sSup";
-    out.insert(baseEnd, "</m:e>");
-    out.insert(baseStart, "<m:" + std::string(element) + "><m:e>");
-    out += "</m:";
-    out += element;
-    out += '>';
+    if (hasSub) {
+        return Wrap(TTexKind::Sub, base, sub);
+    }
+    if (hasSup) {
+        return Wrap(TTexKind::Sup, base, NoTexNode, sup);
+    }
+    return base;
 }
 
 // Every atom except the one at the end of the formula consumes at least one byte.
-void TTex::Atom(std::string& out, bool upright) {
+TTexNodeId TTex::Atom(bool upright) {
     const char c = Peek();
     if (c == '\0') {
-        return;
+        return NoTexNode;
     }
     if (c == '{') {
         ++Pos;
-        Sequence(out, upright, true);
-    } else if (c == '\\') {
-        Command(out, upright);
-    } else if (IsDigit(c)) {
-        Number(out);
-    } else if (c == '-') {
-        ++Pos;
-        MathRun(out, Utf8Char(MinusSign), StylePlain);
-    } else if (IsAsciiLetter(c)) {
-        ++Pos;
-        MathRun(out, Src.substr(Pos - 1, 1), upright ? StylePlain : StyleMath);
-    } else {
-        MathRun(out, NextChar(), StylePlain);
+        return Sequence(upright, true);
     }
+    if (c == '\\') {
+        return Command(upright);
+    }
+    if (IsDigit(c)) {
+        return Number();
+    }
+    if (c == '-') {
+        ++Pos;
+        return MathRun(Utf8Char(MinusSign), TRunStyle::Plain);
+    }
+    if (IsAsciiLetter(c)) {
+        ++Pos;
+        return SourceRun(Pos - 1, 1, upright ? TRunStyle::Plain : TRunStyle::Math);
+    }
+    return MathRun(NextChar(), TRunStyle::Plain);
 }
 
-// Items up to the matching "}" (stop-at-brace) or to the end; a stray "}" at the top level is
-// dropped.
-void TTex::Sequence(std::string& out, bool upright, bool stopAtBrace) {
+// Items up to the matching "}" (stop-at-brace) or to the end, as one group; a stray "}" at the
+// top level is dropped.
+TTexNodeId TTex::Sequence(bool upright, bool stopAtBrace) {
+    const TTexNodeId group = Wrap(TTexKind::Group, NoTexNode);
     for (char c = Peek(); c != '\0'; c = Peek()) {
         if (c == '}') {
             ++Pos;
             if (stopAtBrace) {
-                return;
+                break;
             }
             continue;
         }
-        Scripted(out, upright);
+        Append(group, Scripted(upright));
     }
+    return group;
 }
 
 // A backslash and the run of ASCII letters after it; Pos is at the backslash.
-void TTex::Command(std::string& out, bool upright) {
+TTexNodeId TTex::Command(bool upright) {
     ++Pos;
     const std::size_t start = Pos;
     while (Pos < Src.size() && IsAsciiLetter(Src[Pos])) {
@@ -241,88 +282,72 @@ void TTex::Command(std::string& out, bool upright) {
 
     if (name.empty()) {
         if (Pos >= Src.size()) {
-            return; // a backslash as the last character is dropped
+            return NoTexNode; // a backslash as the last character is dropped
         }
         if (Src[Pos] == ',') {
             ++Pos;
-            MathRun(out, Utf8Char(ThinSpace), StyleNormal);
-        } else if (Src[Pos] == ';') {
-            ++Pos;
-            MathRun(out, Utf8Char(EmSpace), StyleNormal);
-        } else {
-            MathRun(out, NextChar(), StylePlain); // "\{" is a literal brace
+            return MathRun(Utf8Char(ThinSpace), TRunStyle::Normal);
         }
-    } else if (name == "frac") {
-        out += "<m:f><m:num>";
-        Argument(out, upright);
-        out += "</m:num><m:den>";
-        Argument(out, upright);
-        out += "</m:den></m:f>";
-    } else if (name == "sqrt") {
-        out += "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e>";
-        Argument(out, upright);
-        out += "</m:e></m:rad>";
-    } else if (name == "text") {
-        MathRun(out, XmlText(RawGroup()), StyleNormal);
-    } else if (name == "p") {
-        out += "<m:d><m:e>";
-        Argument(out, upright);
-        out += "</m:e></m:d>";
-    } else if (name == "b") {
-        out += "<m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/></m:dPr><m:e>";
-        Argument(out, upright);
-        out += "</m:e></m:d>";
-    } else if (name == "int") {
-        Nary(out, Utf8Char(0x222B), upright);
-    } else if (name == "sum") {
-        Nary(out, Utf8Char(0x2211), upright);
-    } else if (const std::int32_t code = SymCode(name); code != 0) {
-        MathRun(out, Utf8Char(static_cast<char32_t>(code)), upright ? StylePlain : StyleMath);
-    } else {
-        // Function names such as \max are written upright as they stand.
-        MathRun(out, XmlText(name), StylePlain);
+        if (Src[Pos] == ';') {
+            ++Pos;
+            return MathRun(Utf8Char(EmSpace), TRunStyle::Normal);
+        }
+        return MathRun(NextChar(), TRunStyle::Plain); // "\{" is a literal brace
     }
+    if (name == "frac") {
+        const TTexNodeId numerator = Argument(upright);
+        const TTexNodeId denominator = Argument(upright);
+        return Wrap(TTexKind::Frac, numerator, denominator);
+    }
+    if (name == "sqrt") {
+        return Wrap(TTexKind::Radical, Argument(upright));
+    }
+    if (name == "text") {
+        return MathRun(XmlText(RawGroup()), TRunStyle::Normal);
+    }
+    if (name == "p") {
+        return Wrap(TTexKind::Parens, Argument(upright));
+    }
+    if (name == "b") {
+        return Wrap(TTexKind::Brackets, Argument(upright));
+    }
+    if (name == "int") {
+        return Nary(IntegralSign, upright);
+    }
+    if (name == "sum") {
+        return Nary(SumSign, upright);
+    }
+    if (const std::int32_t code = SymCode(name); code != 0) {
+        return MathRun(Utf8Char(static_cast<char32_t>(code)),
+                       upright ? TRunStyle::Plain : TRunStyle::Math);
+    }
+    // Function names such as \max are written upright as they stand.
+    return MathRun(XmlText(name), TRunStyle::Plain);
 }
 
-// "\int" or "\sum": lower limit, then upper limit (only in this order), then the body; limits
-// under and over the sign, an empty limit hidden (the flags go in once the limits are read).
-void TTex::Nary(std::string& out, std::string_view sign, bool upright) {
-    out += "<m:nary><m:naryPr><m:chr m:val=\"";
-    out += sign;
-    out += "\"/><m:limLoc m:val=\"undOvr\"/>";
-    const std::size_t flagsAt = out.size();
-    out += "</m:naryPr><m:sub>";
-    const std::size_t lowerStart = out.size();
+// "\int" or "\sum": lower limit, then upper limit (only in this order), then the body.
+TTexNodeId TTex::Nary(char32_t sign, bool upright) {
+    TTexNodeId lower = NoTexNode;
+    TTexNodeId upper = NoTexNode;
     if (Peek() == '_') {
         ++Pos;
-        Argument(out, true);
+        lower = Argument(true);
     }
-    const bool lowerEmpty = out.size() == lowerStart;
-    out += "</m:sub><m:sup>";
-    const std::size_t upperStart = out.size();
     if (Peek() == '^') {
         ++Pos;
-        Argument(out, true);
+        upper = Argument(true);
     }
-    const bool upperEmpty = out.size() == upperStart;
-    out += "</m:sup><m:e>";
+    const TTexNodeId body = Argument(upright);
 
-    std::string flags;
-    if (lowerEmpty) {
-        flags += "<m:subHide m:val=\"1\"/>";
-    }
-    if (upperEmpty) {
-        flags += "<m:supHide m:val=\"1\"/>";
-    }
-    out.insert(flagsAt, flags);
-
-    Argument(out, upright);
-    out += "</m:e></m:nary>";
+    TTexNode node;
+    node.Kind = TTexKind::Nary;
+    node.Parts = {lower, upper, body};
+    return AddWithText(node, Utf8Char(sign));
 }
 
 // Digits, with a "," or "." that is followed by a digit: "0,30" and "1.5" are one run each,
 // while in "12, 5" the comma stands alone.
-void TTex::Number(std::string& out) {
+TTexNodeId TTex::Number() {
     const std::size_t start = Pos;
     while (Pos < Src.size()) {
         const char c = Src[Pos];
@@ -333,7 +358,7 @@ void TTex::Number(std::string& out) {
         }
         ++Pos;
     }
-    MathRun(out, Src.substr(start, Pos - start), StylePlain);
+    return SourceRun(start, Pos - start, TRunStyle::Plain);
 }
 
 // Consumes one character (a whole UTF-8 sequence, or one byte of a broken one) and returns it
@@ -349,23 +374,26 @@ std::string TTex::NextChar() {
 
 // Beyond the nesting limit the next item is shown as it stands, as ordinary text: a whole
 // brace group, or else one character.
-void TTex::FlatItem(std::string& out) {
+TTexNodeId TTex::FlatItem() {
     const char c = Peek();
     if (c == '\0') {
-        return;
+        return NoTexNode;
     }
     if (c == '{') {
-        MathRun(out, XmlText(RawGroup()), StyleNormal);
-        return;
+        return MathRun(XmlText(RawGroup()), TRunStyle::Normal);
     }
-    MathRun(out, NextChar(), StyleNormal);
+    return MathRun(NextChar(), TRunStyle::Normal);
 }
 
 } // namespace
 
-std::string TexToOmml(std::string_view text) {
+TTexTree ParseTex(std::string_view text) {
     TTex tex;
     return tex.Convert(text);
+}
+
+std::string TexToOmml(std::string_view text) {
+    return WriteOmml(ParseTex(text));
 }
 
 } // namespace velmora

@@ -125,6 +125,9 @@ TEST(TexToOmml, EdgeCasesFollowTheNotation) {
         {"x_", SSub(R0("x"), "")},
         {"x^", SSup(R0("x"), "")},
         {"\\sum_{}{x}", Nary("∑", "", "", R0("x"))},
+        // A limit of empty groups writes nothing and is hidden; one with anything in it is not.
+        {"\\sum_{{}{{}}}^{ }{x}", Nary("∑", "", "", R0("x"))},
+        {"\\int_{{}a}x", Nary("∫", R1("a"), "", R0("x"))},
         {"\\int^{b}_{a}x", Nary("∫", "", R1("b"), R1("_")) + R0("a") + R0("x")},
         {"a b", R0("a") + R0("b")},
         {"ab", R0("a") + R0("b")},
