@@ -238,6 +238,16 @@ void InputToUI(const TInput& input, TFormState& form) {
     GridsToForm(input, form);
 }
 
+int TendonGridRow(const TFormState& form, int tendon) {
+    int n = 0;
+    for (int r = 0; r < TendonRows; ++r) {
+        if (!IsBlankText(form.Tendons[static_cast<std::size_t>(r)][0]) && n++ == tendon) {
+            return r;
+        }
+    }
+    return -1;
+}
+
 void UIToInput(const TFormState& form, TInput& input) {
     // Filled on a copy, so a faulty cell leaves the caller's record as it was.
     TInput next = input;

@@ -82,6 +82,10 @@ void InputToUI(const TInput& input, TFormState& form);
 // record is left as it was. Empty grid rows are closed up.
 void UIToInput(const TFormState& form, TInput& input);
 
+// The tendon grid row (counted from 0) whose cells become row `tendon` of the record, -1 when
+// there is none: UIToInput closes up the rows whose strand cell is blank.
+int TendonGridRow(const TFormState& form, int tendon);
+
 // The controls right after start-up: SetDefaults followed by InputToUI.
 TFormState StartupForm();
 

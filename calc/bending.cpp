@@ -3,9 +3,12 @@
 #include "end_distance.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "uls_search.h"
 #include "used_rows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -78,6 +81,161 @@ double Residual(const TUlsStation& st, double x, TUlsState* state) {
     return fc - sumFp - fs1 + fs2;
 }
 
+// The bisection below asks only whether the residual at a midpoint is positive. Its answers, and
+// so the neutral axis to the last bit, are those of evaluating every midpoint; most are known
+// without evaluating:
+//
+// With the conditions of ErrorScale, the residual R(x) as a function of real numbers (with the
+// station's stored constants) never decreases with x: the block grows, the tendon and As1
+// strains fall, the As2 strain rises, and every steel stress is a clipped line with a positive
+// modulus. Its computed value differs from R(x) by less than Margin/2: each steel stress is
+// off by a few roundings of its limit or of its prestrain stress (a stress beyond its limit is
+// clipped), the block area by a few roundings of its layer terms, the sum by a few roundings of
+// its terms; ErrorScale adds these magnitudes up and Margin is 10^-12 of them, some 4000 times
+// more than the roundings can reach. So once a computed R(a) < -Margin, every x <= a has a
+// computed R(x) < 0, and once a computed R(b) > Margin, every x >= b has a computed R(x) > 0.
+// A root search (regula falsi, Illinois) pushes a and b towards the neutral axis first; the
+// bisection evaluates only the midpoints that fall between them.
+struct TCertainSigns {
+    double Below = -std::numeric_limits<double>::infinity(); // x <= Below: computed R(x) < 0
+    double Above = std::numeric_limits<double>::infinity();  // x >= Above: computed R(x) > 0
+    double BelowResidual = 0;                                // R(Below), R(Above)
+    double AboveResidual = 0;
+    double Margin = std::numeric_limits<double>::infinity(); // infinite: nothing is known
+
+    // Takes a computed R(x) = r; true when its sign is certain beyond x.
+    bool Learn(double x, double r) {
+        if (r < -Margin) {
+            if (x > Below) {
+                Below = x;
+                BelowResidual = r;
+            }
+            return true;
+        }
+        if (r > Margin) {
+            if (x < Above) {
+                Above = x;
+                AboveResidual = r;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Residual(st, x) > 0, evaluated only where it is not known.
+    bool Positive(const TUlsStation& st, double x) {
+        if (x <= Below) {
+            return false;
+        }
+        if (x >= Above) {
+            return true;
+        }
+        const double r = Residual(st, x, nullptr);
+        Learn(x, r);
+        return r > 0;
+    }
+};
+
+// The sum of the magnitudes that the roundings of Residual scale with, or -1 when the residual
+// is not known to grow with x (unchecked data: a tendon or As1 above the top, negative areas,
+// moduli or strengths, a layer of negative width).
+double ErrorScale(const TUlsStation& st) {
+    const TInput& input = *st.Input;
+    const TResults& results = *st.Results;
+    const double h = input.H;
+    const double block = results.Eta * results.Fcd;
+    bool monotone = results.Lambda >= 0 && block >= 0 && results.EpsCu3 >= 0 && st.Fp >= 0 &&
+                    input.Ep >= 0 && input.ApS >= 0 && results.Fyd >= 0 && input.Es >= 0 &&
+                    input.As1 >= 0 && input.As2 >= 0 && h - input.YAs1 >= 0 && input.YAs2 >= 0;
+    double scale = 0;
+    for (int k = 0; k < st.Layers.Count; ++k) {
+        const TLayerLine& line = st.Layers.Lines[k];
+        const double size = std::fabs(line.E) * h + std::fabs(line.G) * h * h;
+        // The width line must stay clear of zero over the layer, roundings included.
+        const double tolerance = 1e-9 * (std::fabs(line.E) + std::fabs(line.G) * h);
+        monotone = monotone && line.E + line.G * line.Y1 > tolerance &&
+                   line.E + line.G * line.Y2 > tolerance;
+        scale += block * size;
+    }
+    for (const auto& [k, row] : UsedTendons(input)) {
+        monotone = monotone && st.Depth[k] >= 0;
+        scale += row.Strands * input.ApS * (st.Fp + input.Ep * std::fabs(st.EpsP0));
+    }
+    scale += (input.As1 + input.As2) * results.Fyd;
+    return monotone && std::isfinite(scale) ? scale : -1;
+}
+
+// Pushes Below and Above towards the neutral axis: from a bracket around the neighbouring
+// station's axis when it holds, else from the whole range; then regula falsi (Illinois) until a
+// point falls within the margin, and a probe on either side of that point.
+TCertainSigns CertainSigns(const TUlsStation& st, double lo, double hi, double residualHi,
+                           double hint) {
+    TCertainSigns signs;
+    const double scale = ErrorScale(st);
+    if (scale < 0) {
+        return signs; // every midpoint is evaluated
+    }
+    signs.Margin = 1e-12 * scale;
+    signs.Learn(hi, residualHi);
+    if (hint > lo && hint < hi) {
+        signs.Learn(hint * (1 - 1e-4), Residual(st, hint * (1 - 1e-4), nullptr));
+        signs.Learn(hint * (1 + 1e-4), Residual(st, hint * (1 + 1e-4), nullptr));
+    }
+    if (!(signs.Below > -std::numeric_limits<double>::infinity()) ||
+        !(signs.Above < std::numeric_limits<double>::infinity())) {
+        signs.Learn(lo, Residual(st, lo, nullptr));
+    }
+    if (!(signs.Below > -std::numeric_limits<double>::infinity()) ||
+        !(signs.Above < std::numeric_limits<double>::infinity())) {
+        return signs; // no sign change within the range: the bisection runs to an end
+    }
+    double a = signs.Below;
+    double ra = signs.BelowResidual;
+    double b = signs.Above;
+    double rb = signs.AboveResidual;
+    int side = 0; // which end moved last time, for the Illinois halving
+    for (int step = 0; step < 60 && b - a > 0; ++step) {
+        double x = b - rb * (b - a) / (rb - ra);
+        if (!(x > a && x < b)) {
+            x = a + (b - a) / 2;
+            if (!(x > a && x < b)) {
+                break;
+            }
+        }
+        const double r = Residual(st, x, nullptr);
+        if (!signs.Learn(x, r)) {
+            // Within the margin of the neutral axis: a sure sign a little to either side.
+            for (double offset = 1e-10; offset < 1e-3; offset *= 16) {
+                if (signs.Learn(x * (1 - offset), Residual(st, x * (1 - offset), nullptr))) {
+                    break;
+                }
+            }
+            for (double offset = 1e-10; offset < 1e-3; offset *= 16) {
+                if (signs.Learn(x * (1 + offset), Residual(st, x * (1 + offset), nullptr))) {
+                    break;
+                }
+            }
+            break;
+        }
+        if (r < 0) {
+            a = x;
+            ra = r;
+            if (side == -1) {
+                rb /= 2;
+            }
+            side = -1;
+        } else {
+            b = x;
+            rb = r;
+            if (side == 1) {
+                ra /= 2;
+            }
+            side = 1;
+        }
+    }
+    return signs;
+}
+
 } // namespace
 
 double SteelStress(double eps, double E, double f) {
@@ -113,16 +271,26 @@ double ResidualForce(const TInput& input, const TResults& results, int i, double
 }
 
 TUlsState UlsAtStation(const TInput& input, const TResults& results, int i) {
+    return UlsAtStationSearch(input, results, i, TUlsSearch::Shortcut, 0);
+}
+
+TUlsState UlsAtStationSearch(const TInput& input, const TResults& results, int i, TUlsSearch search,
+                             double hint) {
     const double limit = BondLimit(input, results, i);
     const TUlsStation st = UlsStation(input, results, i, limit);
     TUlsState state{};
     double lo = 0.5;
     double hi = 3 * input.H;
-    state.Ok = Residual(st, hi, nullptr) > 0;
+    const double residualHi = Residual(st, hi, nullptr);
+    state.Ok = residualHi > 0;
+    TCertainSigns signs;
+    if (search == TUlsSearch::Shortcut) {
+        signs = CertainSigns(st, lo, hi, residualHi, hint);
+    }
     for (int step = 0; step < 100; ++step) {
         const double mid = (lo + hi) / 2;
         const bool last = mid == lo || mid == hi;
-        if (Residual(st, mid, nullptr) > 0) {
+        if (signs.Positive(st, mid)) {
             hi = mid;
         } else {
             lo = mid;
@@ -145,10 +313,13 @@ TUlsState UlsAtStation(const TInput& input, const TResults& results, int i) {
 void CalcBending(const TInput& input, TResults& results) {
     results.IUls = results.ICrit;
     double best = -1;
+    std::array<TUlsState, StationCount> states;
     for (int i = 0; i < StationCount; ++i) {
-        const TUlsState s = UlsAtStation(input, results, i);
-        results.MRd[i] = s.MRd;
-        results.Xu[i] = s.X;
+        // The neighbouring station's axis only tells the search where to look first.
+        const double hint = i > 0 ? states[i - 1].X : 0.0;
+        states[i] = UlsAtStationSearch(input, results, i, TUlsSearch::Shortcut, hint);
+        results.MRd[i] = states[i].MRd;
+        results.Xu[i] = states[i].X;
         // The two stations at each support take no part in the choice.
         if (i >= 2 && i <= StationCount - 3) {
             const double u = results.MEd[i] / std::max(1.0, results.MRd[i]);
@@ -158,7 +329,7 @@ void CalcBending(const TInput& input, TResults& results) {
             }
         }
     }
-    results.Uls = UlsAtStation(input, results, results.IUls);
+    results.Uls = states[results.IUls];
 }
 
 } // namespace velmora

@@ -46,12 +46,19 @@ static_assert(StagesInOrder(), "the stages run in the order of TStageId");
 } // namespace
 
 void Calculate(const TInput& input, TResults& results) {
+    CalculateThrough(input, results, static_cast<int>(Stages.size()));
+}
+
+void CalculateThrough(const TInput& input, TResults& results, int lastStage) {
     results.AllOk = false;
     results.Error = Validate(input);
     if (!results.Error.empty()) {
         return;
     }
     for (const TStage& stage : Stages) {
+        if (stage.Id > lastStage) {
+            break;
+        }
         stage.Run(input, results);
         const std::string field = FirstNonFinite(results, stage.Id);
         if (!field.empty()) {

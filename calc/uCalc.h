@@ -395,6 +395,12 @@ public:
 // results.Error (validation) and results.AllOk; an arithmetic fault throws TCalcError.
 void Calculate(const TInput& input, TResults& results);
 
+// Calculate up to and including stage `lastStage` (1 = materials … 13 = checks), with the same
+// validation and the same check of every field written; AllOk stays false before stage 13. For
+// callers that need only early results (the automatic design rules a design out by its bending
+// resistance before the crack and deflection searches).
+void CalculateThrough(const TInput& input, TResults& results, int lastStage);
+
 // The stages, in the order Calculate runs them.
 void CalcMaterials(const TInput& input, TResults& results);
 void CalcSection(const TInput& input, TResults& results);

@@ -1,6 +1,7 @@
 // velmora-cli calc [PROJECT.vlm | --example | --input-json FILE] [--json]: runs the design
 // calculation and prints the summary of the results tab, or the whole input and results as one
-// JSON object.
+// JSON object. velmora-cli calc --batch IN.jsonl [--threads N]: one such object per input line.
+#include "calc_batch.h"
 #include "cli_error.h"
 #include "commands.h"
 #include "uCalc.h"
@@ -10,11 +11,14 @@
 #include "uSummary.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace velmora {
 
@@ -25,6 +29,8 @@ struct TCalcOptions {
     bool Example = false;
     std::string InputJson;
     bool Json = false;
+    std::string Batch;
+    int Threads = 0; // 0: every core
 };
 
 std::string ReadFile(const std::string& path) {
@@ -68,7 +74,26 @@ TInput ReadInput(const TCalcOptions& options) {
     return input;
 }
 
+void RunCalcBatch(const TCalcOptions& options) {
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(options.Batch, error)) {
+        file.open(options.Batch, std::ios::binary);
+    }
+    if (!file.is_open()) {
+        throw TCliError(ExitFile, "Datoteka „" + options.Batch + "“ ne može se pročitati.");
+    }
+    const int threads = options.Threads > 0
+                            ? options.Threads
+                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    RunBatch(file, std::cout, threads);
+}
+
 void RunCalc(const TCalcOptions& options) {
+    if (!options.Batch.empty()) {
+        RunCalcBatch(options);
+        return;
+    }
     if (options.Project.empty() && !options.Example && options.InputJson.empty()) {
         throw TCliError(
             ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
@@ -107,7 +132,17 @@ void AddCalcCommand(CLI::App& app) {
         "Ulazni podaci kao JSON objekt (polja koja nedostaju uzimaju vrijednosti primjera)");
     project->excludes(example, inputJson);
     example->excludes(inputJson);
-    command->add_flag("--json", options->Json, "Ispis ulaza i svih rezultata kao JSON");
+    CLI::Option* json =
+        command->add_flag("--json", options->Json, "Ispis ulaza i svih rezultata kao JSON");
+    CLI::Option* batch = command->add_option(
+        "--batch", options->Batch,
+        "Datoteka s jednim ulaznim JSON objektom po retku; ispisuje jedan redak po ulazu");
+    batch->excludes(project, example, inputJson, json);
+    command
+        ->add_option("--threads", options->Threads,
+                     "Broj istodobnih proračuna uz --batch (zadano: sve jezgre)")
+        ->check(CLI::Range(1, 1024))
+        ->needs(batch);
     command->callback([options] { RunCalc(*options); });
 }
 

@@ -158,6 +158,11 @@ TEST(UIToInput, TendonRowsCloseUpAndRound) {
     EXPECT_EQ(input.Tendons[1].YEnd, 200.5);
     EXPECT_EQ(input.Tendons[2].YEnd, 50);
     EXPECT_EQ(input.Tendons[3].Strands, 0);
+    // Each record row comes from the grid row TendonGridRow names.
+    const int expectedRows[] = {0, 2, 3, 4, -1};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(TendonGridRow(form, k), expectedRows[k]) << "record row " << k;
+    }
 }
 
 TEST(UIToInput, LoadRowsCloseUp) {

@@ -149,3 +149,31 @@ TEST(Calculate, FaultNamesTheStationOfAnArrayField) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(CalculateThrough, StopsAfterTheGivenStageWithTheSameFields) {
+    for (const TInput& input : {ExampleBeam(), PretensionedCrackingBeam()}) {
+        TResults whole;
+        Calculate(input, whole);
+        TResults through;
+        CalculateThrough(input, through, 9); // up to the bending resistance
+        EXPECT_EQ(through.MRd, whole.MRd);
+        EXPECT_EQ(through.IUls, whole.IUls);
+        EXPECT_EQ(through.Xu, whole.Xu);
+        EXPECT_EQ(through.Crack.Wk, 0); // the crack-width stage has not run
+        EXPECT_EQ(through.CheckCount, 0);
+        EXPECT_FALSE(through.AllOk);
+        CalculateThrough(input, through, 13);
+        EXPECT_EQ(DifferentFields(through, whole), std::vector<std::string>{});
+    }
+    TInput invalid = ExampleBeam();
+    invalid.RH = 10;
+    TResults results;
+    CalculateThrough(invalid, results, 3);
+    EXPECT_EQ(results.Error, "Relativna vlažnost mora biti između 20 i 100 %.");
+}
+
+} // namespace
+} // namespace velmora

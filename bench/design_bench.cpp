@@ -1,0 +1,85 @@
+// Speed of the automatic design and of the batch: variants per second of the each mode on the
+// example beam (its two cables, up to 31 strands each) on one thread and on two, and lines per
+// second of calc --batch over 10 000 inputs.
+#include "calc_batch.h"
+#include "uCalc.h"
+#include "uDesign.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+// User and system time of every thread of the process: on a shared machine the rate per second
+// of CPU is the steadier figure; the rate per second of real time shows the gain of more threads
+// only when the cores are free.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_DesignEachExample(benchmark::State& state) {
+    velmora::TInput input;
+    velmora::SetDefaults(input);
+    velmora::TDesignOptions options;
+    options.Mode = velmora::TDesignMode::Each;
+    options.Threads = static_cast<int>(state.range(0));
+    std::int64_t variants = 0;
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) {
+        const velmora::TDesignResult result = velmora::DesignStrands(input, options);
+        if (!result.Found || !result.Proved) {
+            state.SkipWithError("the example beam has no proved design");
+            return;
+        }
+        variants += result.Evaluated;
+    }
+    state.counters["variants"] = static_cast<double>(variants) / state.iterations();
+    state.counters["variants/cpu-s"] =
+        static_cast<double>(variants) / (ProcessCpuSeconds() - cpuStart);
+    state.counters["variants/s"] =
+        benchmark::Counter(static_cast<double>(variants), benchmark::Counter::kIsRate);
+}
+
+// Output that is counted and dropped, so the figure is the batch's, not the disk's.
+class TNullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+void BM_CalcBatch10000(benchmark::State& state) {
+    std::string lines;
+    for (int i = 0; i < 10000; ++i) {
+        lines += "{\"QK\": " + std::to_string(4 + i % 10) +
+                 ", \"Mode\": " + (i % 2 == 0 ? "false" : "true") + "}\n";
+    }
+    TNullBuffer sink;
+    std::ostream out(&sink);
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) {
+        std::istringstream in(lines);
+        velmora::RunBatch(in, out, static_cast<int>(state.range(0)));
+    }
+    const double total = 10000.0 * static_cast<double>(state.iterations());
+    state.counters["lines/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    state.counters["lines/cpu-s"] = total / (ProcessCpuSeconds() - cpuStart);
+}
+
+} // namespace
+
+BENCHMARK(BM_DesignEachExample)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcBatch10000)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);

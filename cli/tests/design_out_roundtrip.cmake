@@ -1,0 +1,31 @@
+# velmora-cli design SOURCE --out OUT: the proposal written over the source's bytes reads back
+# through calc to the very results the design printed, and every key the program does not write
+# survives. CLI, SOURCE and OUT are given; MODE is same or each.
+execute_process(COMMAND "${CLI}" design "${SOURCE}" --mode ${MODE} --out "${OUT}" --json
+                RESULT_VARIABLE code OUTPUT_VARIABLE designed ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "design: exit code ${code}\n${err}")
+endif()
+execute_process(COMMAND "${CLI}" calc "${OUT}" --json
+                RESULT_VARIABLE code OUTPUT_VARIABLE calculated ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "calc of the proposal: exit code ${code}\n${err}")
+endif()
+string(JSON found GET "${designed}" found)
+if(NOT found)
+  message(FATAL_ERROR "no proposal:\n${designed}")
+endif()
+foreach(part input results)
+  string(JSON a GET "${designed}" ${part})
+  string(JSON b GET "${calculated}" ${part})
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "the proposal's ${part} differ from calc of ${OUT}")
+  endif()
+endforeach()
+file(READ "${SOURCE}" before)
+file(READ "${OUT}" after)
+foreach(key "Oznaka=K-7" "Kontrolirao=" "\\[Biljeske\\]" "Napomena=" "2_1=\r\n")
+  if(before MATCHES "${key}" AND NOT after MATCHES "${key}")
+    message(FATAL_ERROR "'${key}' of the source is lost in ${OUT}")
+  endif()
+endforeach()
