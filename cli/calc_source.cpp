@@ -7,9 +7,8 @@
 #include <iostream>
 
 namespace velmora {
-namespace {
 
-TInput ReadInput(const std::string& project) {
+TInput ReadBeamInput(const std::string& project) {
     TInput input;
     if (project.empty()) {
         SetDefaults(input);
@@ -28,11 +27,9 @@ TInput ReadInput(const std::string& project) {
     }
 }
 
-} // namespace
-
 TCalculatedBeam CalculateBeam(const std::string& project) {
     TCalculatedBeam beam;
-    beam.Input = ReadInput(project);
+    beam.Input = ReadBeamInput(project);
     try {
         Calculate(beam.Input, beam.Results);
     } catch (const TCalcError& e) {

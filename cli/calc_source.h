@@ -13,8 +13,12 @@ struct TCalculatedBeam {
     TResults Results;
 };
 
-// The project file (notes on replaced list positions go to stderr) or, with an empty name, the
-// example beam; then Calculate. Throws TCliError: 4 for an unreadable file, 2 for a faulty cell
+// The input of the project file, read as "Otvori..." reads it into freshly started controls and
+// transferred as "Proračunaj" does (notes on replaced list positions go to stderr), or, with an
+// empty name, the example beam. Throws TCliError: 4 for an unreadable file, 2 for a faulty cell.
+TInput ReadBeamInput(const std::string& project);
+
+// ReadBeamInput, then Calculate. Throws TCliError: 4 for an unreadable file, 2 for a faulty cell
 // or a validation message, 3 for an arithmetic fault.
 TCalculatedBeam CalculateBeam(const std::string& project);
 

@@ -2,6 +2,7 @@
 // calculation and prints the summary of the results tab, or the whole input and results as one
 // JSON object. velmora-cli calc --batch IN.jsonl [--threads N]: one such object per input line.
 #include "calc_batch.h"
+#include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
 #include "uCalc.h"
@@ -41,26 +42,10 @@ std::string ReadFile(const std::string& path) {
     }
 }
 
-// A project file read as "Otvori..." reads it into freshly started controls, then transferred as
-// "Proračunaj" does. Notes on replaced list positions go to stderr.
-TInput ReadProjectInput(const std::string& path) {
-    try {
-        TProjectInput project = LoadProjectInput(path);
-        for (const std::string& note : project.Notes) {
-            std::cerr << note << '\n';
-        }
-        return project.Input;
-    } catch (const TProjectFileError& e) {
-        throw TCliError(ExitFile, e.what());
-    } catch (const TCellError& e) {
-        throw TCliError(ExitRejected, e.what());
-    }
-}
-
 // The input record of the chosen source.
 TInput ReadInput(const TCalcOptions& options) {
     if (!options.Project.empty()) {
-        return ReadProjectInput(options.Project);
+        return ReadBeamInput(options.Project);
     }
     TInput input;
     SetDefaults(input);

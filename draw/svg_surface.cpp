@@ -38,26 +38,6 @@ std::string PointsText(std::span<const TPoint> points) {
     return text;
 }
 
-// XML 1.0 cannot hold control characters, U+FFFE, U+FFFF or a lone surrogate; each such code
-// unit becomes U+FFFD, so there is still one character per measured position.
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 bool IsHigh(char16_t u) {
     return u >= 0xD800 && u < 0xDC00;
 }
@@ -172,7 +152,9 @@ void TSvgSurface::Text(int x, int y, std::u16string_view text, std::span<const i
         } else if (IsHigh(unit) || IsLow(unit) || unit < 0x20 || unit == 0xFFFE || unit == 0xFFFF) {
             code = 0xFFFD;
         }
-        AppendUtf8(utf8, code);
+        // XML 1.0 cannot hold control characters, U+FFFE, U+FFFF or a lone surrogate; each such
+        // unit became U+FFFD above, so there is still one character per measured position.
+        utf8 += Utf8Char(code);
         if (!positions.empty()) {
             positions += ' ';
         }

@@ -43,7 +43,7 @@ bool ParseNum(std::string_view text, double& value);
 // Windows-1250 byte -> Unicode code point (unassigned bytes map to the code point of equal value).
 char16_t AnsiCharCode(unsigned char ch);
 
-// Code point (up to 0xFFFF) -> its UTF-8 bytes.
+// Code point (the whole Unicode range) -> its UTF-8 bytes.
 std::string Utf8Char(char32_t code);
 
 // Code point of a symbol name (without backslash), case-sensitive; 0 when not in the table.
