@@ -1,0 +1,177 @@
+// The figures of a calculated beam: an abstract drawing surface, the drawing primitives, the x-y
+// diagram and the eight engineering sketches. Everything is in device pixels from the top-left
+// corner, y downwards, scaled from one layout unit (TextUnit) derived from the figure's width.
+//
+// Text is Arial (Liberation Sans, metric-compatible, measured with FreeType) at an em height in
+// pixels; every back end receives the advances measured here, so the window, the metafiles and
+// the SVG pictures lay every text out identically.
+#pragma once
+
+#include "uCalc.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// ---------------------------------------------------------------------------------------------
+// Colours
+
+struct TColor {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    friend bool operator==(const TColor&, const TColor&) = default;
+};
+
+inline constexpr TColor ColInk{48, 48, 48};          // outlines, axes, normal text
+inline constexpr TColor ColLightGrey{232, 232, 232}; // section and beam fill
+inline constexpr TColor ColBlue{16, 64, 176};        // loads, centroid, Mg1, Pm0, stresses
+inline constexpr TColor ColRed{192, 32, 32};         // tendons, MEd, VEd, Pm∞, limits
+inline constexpr TColor ColOrange{224, 128, 32};     // point loads, Mk, VRd,c
+inline constexpr TColor ColGreen{48, 128, 48};       // Mqp, MRd, VRd,s
+inline constexpr TColor ColGrey{144, 144, 144};      // notes, force after draw-in
+inline constexpr TColor ColGridGrey{224, 224, 224};  // diagram grid lines
+inline constexpr TColor ColLightBlue{192, 220, 244}; // fill of stress and strain diagrams
+inline constexpr TColor ColWhite{255, 255, 255};     // background, duct, supports
+
+// ---------------------------------------------------------------------------------------------
+// The drawing surface
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Face "Arial", East European character set (238), em height in pixels (no internal leading).
+struct TDrawFont {
+    int Height = 0;
+    bool Bold = false;
+    TColor Color = ColInk;
+    friend bool operator==(const TDrawFont&, const TDrawFont&) = default;
+};
+
+// What the figures need of a device: font, pen, brush, five shapes and text. Rectangles and
+// ellipse boxes run from (left, top) to (right, bottom) as a GDI device draws them. A back end
+// knows nothing of beams.
+class TSurface {
+public:
+    virtual ~TSurface() = default;
+
+    virtual void SetFont(const TDrawFont& font) = 0;
+    // A dashed pen is always one pixel wide.
+    virtual void SetPen(TColor color, int width, bool dashed) = 0;
+    virtual void SetSolidBrush(TColor color) = 0;
+    virtual void SetClearBrush() = 0;
+
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    // Closed, outlined with the pen and filled with the brush.
+    virtual void Polygon(std::span<const TPoint> points) = 0;
+    // Open, pen only.
+    virtual void Polyline(std::span<const TPoint> points) = 0;
+    // Text in the current font with its top-left corner at (x, y), on a transparent background;
+    // advances[i] is the measured distance from code unit i to the next (TextAdvances).
+    virtual void Text(int x, int y, std::u16string_view text, std::span<const int> advances) = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Text metrics, shared by every back end
+
+// The advance in pixels of every UTF-16 code unit of `text` in Arial of em height `height`
+// (the second unit of a surrogate pair gets 0). The sum is the text's width. Throws
+// TFontMissing when no font can be found to measure with.
+std::vector<int> TextAdvances(std::u16string_view text, int height, bool bold);
+// Distance in pixels from the top of the text line to the baseline.
+int TextAscent(int height, bool bold);
+// The font file that measures "Arial" (Liberation Sans where installed).
+std::string MeasuringFontFile(bool bold);
+
+class TFontMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Primitives and the x-y diagram
+
+// A drawing in progress: the surface, the layout unit and the current font.
+struct TDrawContext {
+    TSurface& Surface;
+    int TextUnit = 9;
+    TDrawFont Font{};
+};
+
+// U = width div 62, at least 9.
+int TextUnitFor(int width);
+
+void SetDrawFont(TDrawContext& dc, int height, bool bold, TColor color);
+// dashed: width 1 and dash style; otherwise solid with the given width.
+void SetDrawPen(TDrawContext& dc, TColor color, int width, bool dashed);
+void DrawLine(TDrawContext& dc, int x1, int y1, int x2, int y2);
+// Filled circle of radius r: box (x − r, y − r) to (x + r + 1, y + r + 1).
+void DrawDot(TDrawContext& dc, int x, int y, int r, TColor color);
+// Filled triangle with its tip at (x, y), pointing along (dx, dy) ∈ {−1, 0, 1}², length s.
+void DrawArrow(TDrawContext& dc, int x, int y, int dx, int dy, int s, TColor color);
+// Width in the current font; 0 for an empty text.
+int WideTextWidth(const TDrawContext& dc, std::u16string_view text);
+// Top-left corner at (x, y); nothing for an empty text.
+void WideTextOut(TDrawContext& dc, int x, int y, std::u16string_view text);
+// A label in formula notation with subscripts "_{…}" and symbols "\name"; align 0 left,
+// 1 centre, 2 right; vcentre centres the line on y.
+void DrawLabel(TDrawContext& dc, int x, int y, std::string_view label, int align, bool vcentre);
+// The width DrawLabel gives the label in the current font.
+int LabelWidth(const TDrawContext& dc, std::string_view label);
+void DimHorizontal(TDrawContext& dc, int x1, int x2, int y, std::string_view label);
+// side < 0: label to the left of the line, otherwise to the right.
+void DimVertical(TDrawContext& dc, int x, int y1, int y2, std::string_view label, int side);
+// The T-section outline, axis at cx, top edge at top, scale in pixels per mm.
+void DrawSection(TDrawContext& dc, int cx, int top, double scale, const TInput& input, TColor fill);
+
+// Grid step for a span v: 0.5, 1 or 2 times a power of ten; 1 for v ≤ 0.
+double NiceStep(double v);
+TStationArray ScaleSeries(const TStationArray& values, double factor);
+
+// One curve of an x-y diagram: value j belongs to station j of TResults::X.
+struct TSeries {
+    TStationArray Values{};
+    TColor Color{};
+    std::string Name; // legend text in formula notation
+};
+
+// An x-y diagram of 1 to 4 series along the beam; positiveDown draws larger values lower.
+void DrawDiagram(TDrawContext& dc, int x, int y, int width, int height, std::string_view title,
+                 std::span<const TSeries> series, bool positiveDown, const TResults& results);
+
+// ---------------------------------------------------------------------------------------------
+// The eight figures
+
+inline constexpr int FigureCount = 8;
+
+// Figure N on a surface of W × H pixels: white background, then the drawing; any N outside
+// 0…7 leaves the white rectangle. Only after a successful calculation.
+void DrawFigure(TSurface& surface, int W, int H, const TInput& input, const TResults& results,
+                int N);
+// "Poprečni presjek" … ; empty outside 0…7.
+std::string FigureTitle(int N);
+// Height at a width of 1600; 1200 outside 0…7.
+int FigureHeight(int N);
+
+void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawElevation(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawForceDiagrams(TDrawContext& dc, int W, int H, const TInput& input,
+                       const TResults& results);
+void DrawPrestressForce(TDrawContext& dc, int W, int H, const TInput& input,
+                        const TResults& results);
+void DrawStresses(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawDeflection(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawResistance(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+
+} // namespace velmora
