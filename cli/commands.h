@@ -19,4 +19,7 @@ void AddCalcCommand(CLI::App& app);
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 
+// velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.xml [--date DD.MM.YYYY.]
+void AddReportCommand(CLI::App& app);
+
 } // namespace velmora

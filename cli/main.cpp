@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     velmora::AddExampleCommand(app);
     velmora::AddCalcCommand(app);
     velmora::AddDocxSampleCommand(app);
+    velmora::AddReportCommand(app);
 
     try {
         app.parse(argc, argv);

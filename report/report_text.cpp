@@ -1,0 +1,102 @@
+// Number and word texts shared by the chapters of the report.
+#include "report_doc.h"
+#include "uText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velmora {
+
+std::string Fmt0(double x) {
+    return FmtNum(x, 0);
+}
+
+std::string Fmt1(double x) {
+    return FmtNum(x, 1);
+}
+
+std::string Fmt2(double x) {
+    return FmtNum(x, 2);
+}
+
+std::string Fmt3(double x) {
+    return FmtNum(x, 3);
+}
+
+std::string Fmt4(double x) {
+    return FmtNum(x, 4);
+}
+
+std::string FmtKN(double x) {
+    return FmtNum(x / 1000, 1);
+}
+
+std::string FmtKNm(double x) {
+    return FmtNum(x / 1000000, 1);
+}
+
+std::string FmtSigned(int decimals, double x) {
+    const std::string text = FmtNum(x, decimals);
+    return x < 0 ? "\\p{" + text + "}" : text;
+}
+
+std::string FmtS3(double x) {
+    return FmtSci(x, 3);
+}
+
+std::string FmtS4(double x) {
+    return FmtSci(x, 4);
+}
+
+std::string FmtI(long long x) {
+    return IntText(x);
+}
+
+std::string VerdictText(bool ok) {
+    return ok ? "zadovoljava" : "NE zadovoljava";
+}
+
+std::string UnitText(std::string_view unit) {
+    if (unit == "mm2") {
+        return "$\\text{mm}^{2}$";
+    }
+    if (unit == "mm2/m") {
+        return "$\\text{mm}^{2}$/m";
+    }
+    return std::string(unit);
+}
+
+std::string RelaxationText(std::int32_t cls) {
+    // EN 1992-1-1 (3.28) wires and strands of class 1, (3.29) class 2, (3.30) bars of class 3.
+    static constexpr std::array<std::string_view, 3> Coefficient = {"5,39", "0,66", "1,98"};
+    static constexpr std::array<std::string_view, 3> Exponent = {"6,7", "9,1", "8,0"};
+    // The input allows only 1 to 3; anything else reads as the nearest class.
+    const std::size_t k = static_cast<std::size_t>(std::clamp<std::int32_t>(cls, 1, 3) - 1);
+    return std::string(Coefficient[k]) + "\\cdot \\rho_{1000}\\cdot e^{" +
+           std::string(Exponent[k]) +
+           "\\cdot \\mu}\\cdot \\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}";
+}
+
+double Quotient(double numerator, double denominator, std::string_view quantity) {
+    const double q = denominator != 0 ? numerator / denominator : 0;
+    if (denominator == 0 || !std::isfinite(q)) {
+        throw TReportError("Izvještaj: vrijednost " + std::string(quantity) +
+                           " ne može se izračunati (dijeljenje s nulom).");
+    }
+    return q;
+}
+
+int Station(std::int32_t index) {
+    return std::clamp<std::int32_t>(index, 0, StationCount - 1);
+}
+
+int TendonRowCount(const TInput& in) {
+    return std::clamp<std::int32_t>(in.TendonCount, 0, MaxTendons);
+}
+
+int LoadRowCount(const TInput& in) {
+    return std::clamp<std::int32_t>(in.LoadCount, 0, MaxPointLoads);
+}
+
+} // namespace velmora

@@ -1,0 +1,145 @@
+// What the report tests share: beams, one part of the report written into a document of its
+// own, and the pieces of the document body that a text of the report becomes.
+#pragma once
+
+#include "uDocx.h"
+#include "uFiles.h"
+#include "uOmml.h"
+#include "uReport.h"
+#include "uText.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+inline TInput ExampleBeam() {
+    TInput input;
+    SetDefaults(input);
+    return input;
+}
+
+// A pretensioned beam of eight strand layers, exposure class XC2–XC4, that cracks under the
+// frequent combination.
+inline TInput PretensionedBeam() {
+    TInput input = ExampleBeam();
+    input.Mode = true;
+    input.RSup = 1.05;
+    input.RInf = 0.95;
+    input.TendonCount = 8;
+    for (int k = 0; k < 8; ++k) {
+        input.Tendons[k] = TTendon{2, 60.0 + 40 * k, 0};
+    }
+    input.Sig0 = 1000;
+    input.Psi2 = 0.3;
+    input.Expo = 1;
+    return input;
+}
+
+inline TResults Calculated(const TInput& input) {
+    TResults results;
+    Calculate(input, results);
+    EXPECT_EQ(results.Error, "");
+    return results;
+}
+
+using TWriterFn = void (*)(TReportContext&, const TInput&, const TResults&);
+
+// The body XML of a package that holds what the writers appended, in order; figures go to a
+// scratch folder. The package is saved and read back, so the body is what a reader gets.
+inline std::string BodyOf(const std::vector<TWriterFn>& writers, const TInput& in,
+                          const TResults& res) {
+    const TScratchFolder scratch;
+    TDocx doc("F");
+    TReportContext ctx{doc, scratch.Path(), "05.03.2024."};
+    for (const TWriterFn write : writers) {
+        write(ctx, in, res);
+    }
+    const std::filesystem::path package = scratch / "p.xml";
+    doc.SaveToFile(package);
+    const std::string text = ReadWholeFile(package);
+    const std::size_t from = text.find("<w:body>");
+    const std::size_t to = text.find("<w:sectPr>");
+    EXPECT_NE(from, std::string::npos);
+    EXPECT_NE(to, std::string::npos);
+    return text.substr(from + 8, to - from - 8);
+}
+
+inline std::string BodyOf(TWriterFn writer, const TInput& in, const TResults& res) {
+    return BodyOf(std::vector<TWriterFn>{writer}, in, res);
+}
+
+// A display equation of the formula.
+inline std::string Eq(const std::string& formula) {
+    return "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
+           TexToOmml(formula) + "</m:oMath></m:oMathPara>";
+}
+
+// A paragraph of rich text.
+inline std::string Par(const std::string& richText) {
+    return "<w:p>" + TDocx::RichRuns(richText, false) + "</w:p>";
+}
+
+// A heading.
+inline std::string Heading(int level, const std::string& text) {
+    return "<w:p><w:pPr><w:pStyle w:val=\"Heading" + std::to_string(level) + "\"/></w:pPr>" +
+           TDocx::TextRun(text, false, "") + "</w:p>";
+}
+
+// The texts of the paragraphs of a body, one per paragraph (formulas as their plain text).
+inline std::vector<std::string> ParagraphTexts(const std::string& body) {
+    pugi::xml_document doc;
+    const std::string wrapped =
+        "<r xmlns:w=\"w\" xmlns:m=\"m\" xmlns:r=\"r\" xmlns:wp=\"wp\">" + body + "</r>";
+    EXPECT_TRUE(doc.load_buffer(wrapped.data(), wrapped.size()));
+    std::vector<std::string> texts;
+    for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
+        std::string text;
+        for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t | .//m:t")) {
+            text += t.node().text().get();
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The rows of every table of a body, each row as its cell texts.
+inline std::vector<std::vector<std::vector<std::string>>> Tables(const std::string& body) {
+    pugi::xml_document doc;
+    const std::string wrapped =
+        "<r xmlns:w=\"w\" xmlns:m=\"m\" xmlns:r=\"r\" xmlns:wp=\"wp\">" + body + "</r>";
+    EXPECT_TRUE(doc.load_buffer(wrapped.data(), wrapped.size()));
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    for (const pugi::xpath_node& tbl : doc.select_nodes("//w:tbl")) {
+        auto& rows = tables.emplace_back();
+        for (const pugi::xpath_node& tr : tbl.node().select_nodes("w:tr")) {
+            auto& cells = rows.emplace_back();
+            for (const pugi::xpath_node& tc : tr.node().select_nodes("w:tc")) {
+                std::string text;
+                for (const pugi::xpath_node& t : tc.node().select_nodes(".//w:t | .//m:t")) {
+                    text += t.node().text().get();
+                }
+                cells.push_back(text);
+            }
+        }
+    }
+    return tables;
+}
+
+inline bool Contains(const std::string& body, const std::string& piece) {
+    return body.find(piece) != std::string::npos;
+}
+
+inline std::size_t CountOf(const std::string& body, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t pos = body.find(piece); pos != std::string::npos;
+         pos = body.find(piece, pos + piece.size())) {
+        ++n;
+    }
+    return n;
+}
+
+} // namespace velmora
