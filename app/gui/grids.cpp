@@ -125,7 +125,8 @@ QTableWidget* MakeParamGrid(QWidget* parent) {
     // Start on the first value cell, not on a band.
     for (int r = 0; r < grid->rowCount(); ++r) {
         if (!table[static_cast<std::size_t>(r)].IsSection()) {
-            grid->setCurrentCell(r, ValueColumn);
+            grid->selectionModel()->setCurrentIndex(grid->model()->index(r, ValueColumn),
+                                                    QItemSelectionModel::NoUpdate);
             break;
         }
     }
@@ -146,7 +147,8 @@ QTableWidget* MakeRowGrid(QWidget* parent, std::span<const std::string_view> hea
             grid->setItem(r, c, ValueItem());
         }
     }
-    grid->setCurrentCell(0, 1);
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 1),
+                                            QItemSelectionModel::NoUpdate);
     return grid;
 }
 

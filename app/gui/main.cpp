@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -85,6 +86,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // The window's font is Tahoma; where it is not installed, its closest metric relative
+    // (Arial, or Liberation Sans with Arial's widths) keeps the labels within their places.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    }
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -90,7 +90,12 @@ void TQtSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void TQtSurface::Rectangle(int left, int top, int right, int bottom) {
-    Painter.drawRect(OutlineBox(left, top, right, bottom));
+    // Axis-aligned: drawn without smoothing, so a filled box covers exactly its pixels.
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    const int inset = Pen.style() == Qt::NoPen ? 0 : 1;
+    Painter.drawRect(QRect(left, top, right - left - inset, bottom - top - inset));
+    Painter.restore();
 }
 
 void TQtSurface::Polygon(std::span<const TPoint> points) {

@@ -29,7 +29,8 @@ TSketchSize SketchSize(int width, int height, int figure) {
 }
 
 TSketchBox::TSketchBox(QWidget* parent, TPaint paint) : QWidget(parent), Paint(std::move(paint)) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Like a paint box on its tab: the tab's colour where the figure does not reach.
+    setAutoFillBackground(true);
 }
 
 void TSketchBox::paintEvent(QPaintEvent*) {
