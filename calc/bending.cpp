@@ -1,9 +1,9 @@
 // Bending resistance by strain compatibility with a rectangular stress block (EN 1992-1-1 6.1,
 // 3.1.7(3)); pretensioned strands are limited by their bond near the ends (8.10.2.3).
-#include "calc_rows.h"
 #include "end_distance.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 
@@ -27,10 +27,8 @@ TUlsStation UlsStation(const TInput& input, const TResults& results, int i, doub
     st.Input = &input;
     st.Results = &results;
     st.Layers = MakeLayerTable(results);
-    for (int k = 0; k < TendonRows(input); ++k) {
-        if (input.Tendons[k].Strands > 0) {
-            st.Depth[k] = input.H - TendonY(input, k + 1, results.X[i]);
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        st.Depth[k] = input.H - TendonY(input, k + 1, results.X[i]);
     }
     st.EpsP0 = results.PmInfEff[i] / (results.Ap * input.Ep);
     st.Fp = std::min(results.Fpd, limit);
@@ -49,11 +47,7 @@ double Residual(const TUlsStation& st, double x, TUlsState* state) {
     const double fc = results.Eta * results.Fcd * block.A;
 
     double sumFp = 0;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& row = input.Tendons[k];
-        if (row.Strands <= 0) {
-            continue;
-        }
+    for (const auto& [k, row] : UsedTendons(input)) {
         const double eps = st.EpsP0 + results.EpsCu3 * (st.Depth[k] - x) / x;
         const double sig = SteelStress(eps, input.Ep, st.Fp);
         const double force = row.Strands * sig * input.ApS;
@@ -141,10 +135,8 @@ TUlsState UlsAtStation(const TInput& input, const TResults& results, int i) {
 
     // Moments of all forces about the top fibre.
     double m = state.Fs1 * (input.H - input.YAs1) - state.Fs2 * input.YAs2 - state.Fc * state.Zc;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        if (input.Tendons[k].Strands > 0) {
-            m += state.Fp[k] * state.D[k];
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        m += state.Fp[k] * state.D[k];
     }
     state.MRd = m;
     return state;

@@ -1,6 +1,7 @@
 // The checks table: every verified requirement of EN 1992-1-1 with its effect, limit and unit.
-#include "calc_rows.h"
+#include "tendon_level.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,8 @@ void Decompression(const TInput& input, TResults& results) {
     const double half = input.Mode ? input.DiaS / 2 : input.DuctD / 2;
     for (int i = 0; i < StationCount; ++i) {
         double ymin = 1e9;
-        for (int k = 0; k < TendonRows(input); ++k) {
-            if (input.Tendons[k].Strands > 0) {
-                ymin = std::min(ymin, TendonY(input, k + 1, results.X[i]));
-            }
+        for (const auto& [k, tendon] : UsedTendons(input)) {
+            ymin = std::min(ymin, TendonY(input, k + 1, results.X[i]));
         }
         const double yd = std::max(ymin - half - 25, 0.0);
         const double sigma = StressAt(results, i, input.H - yd, input.RInf * results.PmInfEff[i],
@@ -54,10 +53,7 @@ void Decompression(const TInput& input, TResults& results) {
 double TransferCompressionAtTendon(const TResults& results) {
     double best = 0;
     for (int i = 0; i < StationCount; ++i) {
-        const double en = results.Dp[i] - results.Yn[i];
-        const double p = results.Pm0Eff[i];
-        const double in = results.In[i];
-        best = std::max(best, p / results.An[i] + p * (en * en) / in - results.Mg1[i] * en / in);
+        best = std::max(best, ConcreteStressAtTendon(results, i, results.Pm0Eff[i]));
     }
     return best;
 }

@@ -1,8 +1,8 @@
 // Crack width under the frequent combination with the lower prestress (EN 1992-1-1 7.3.4) and
 // the cracked prestressed section that the long-term deflection shares.
-#include "calc_rows.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,9 +164,8 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
                 std::min(std::min(h / 2, (h - x) / 3), 2.5 * (bars ? input.YAs1 : results.Yp[i]));
             rec.AcEff = rec.HcEf * input.Bw;
             double apInZone = 0;
-            for (int k = 0; k < TendonRows(input); ++k) {
-                const TTendon& row = input.Tendons[k];
-                if (row.Strands > 0 && TendonY(input, k + 1, results.X[i]) <= rec.HcEf) {
+            for (const auto& [k, row] : UsedTendons(input)) {
+                if (TendonY(input, k + 1, results.X[i]) <= rec.HcEf) {
                     apInZone += row.Strands * input.ApS;
                 }
             }

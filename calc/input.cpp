@@ -1,6 +1,6 @@
 // The built-in example beam and the validation of an input record.
-#include "calc_rows.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 namespace velmora {
 
@@ -84,11 +84,7 @@ void SetDefaults(TInput& input) {
 std::string Validate(const TInput& input) {
     std::string message;
     int used = 0;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& tendon = input.Tendons[k];
-        if (tendon.Strands <= 0) {
-            continue;
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
         ++used;
         if (tendon.YMid <= 0 || tendon.YMid >= input.H) {
             message = "Položaj natege (sredina) mora biti unutar visine presjeka.";
@@ -124,7 +120,7 @@ std::string Validate(const TInput& input) {
     if (input.Sw <= 0) {
         message = "Razmak spona mora biti veći od nule.";
     }
-    for (int j = 0; j < LoadRows(input); ++j) {
+    for (int j = 0; j < PointLoadRowCount(input); ++j) {
         if (input.Loads[j].A < 0 || input.Loads[j].A > input.L) {
             message = "Koncentrirana sila izvan raspona.";
         }

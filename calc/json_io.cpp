@@ -1,8 +1,8 @@
 // The records as JSON: every field under its own name, in the order of the field lists. Reading
 // patches a record: keys that are absent keep the record's values.
 #include "field_table.h"
+#include "uText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,12 +12,6 @@ namespace velmora {
 namespace {
 
 using TJson = nlohmann::ordered_json;
-
-std::string IntText(long long value) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 std::string Quoted(const std::string& path) {
     return "„" + path + "“";

@@ -1,13 +1,13 @@
 // Internal forces of the simply supported span at the 41 stations and their combinations
 // (EN 1990 6.10 and the three service combinations).
-#include "calc_rows.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 namespace velmora {
 
 TPointLoadEffect PointLoadEffects(const TInput& input, bool variable, double L, double x) {
     TPointLoadEffect effect;
-    for (int j = 0; j < LoadRows(input); ++j) {
+    for (int j = 0; j < PointLoadRowCount(input); ++j) {
         const TPointLoad& load = input.Loads[j];
         const double force = 1000 * (variable ? load.Qk : load.Gk);
         const double a = 1000 * load.A;

@@ -1,7 +1,7 @@
 // Net section (gross minus the ducts: carries the prestress and the self weight) and ideal
 // section (net plus the transformed steel: carries every later load) at every station.
-#include "calc_rows.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <numbers>
 
@@ -26,21 +26,15 @@ void CalcNetIdealSections(const TInput& input, TResults& results) {
         const double x = results.X[i];
         TSectionSums sums = IntegrateLayers(results, 0, input.H);
         if (!input.Mode) {
-            for (int k = 0; k < TendonRows(input); ++k) {
-                if (input.Tendons[k].Strands > 0) {
-                    AddArea(sums, -ductArea, input.H - TendonY(input, k + 1, x));
-                }
+            for (const auto& [k, tendon] : UsedTendons(input)) {
+                AddArea(sums, -ductArea, input.H - TendonY(input, k + 1, x));
             }
         }
         results.An[i] = sums.A;
         results.Yn[i] = sums.S / sums.A;
         results.In[i] = sums.I - sums.A * results.Yn[i] * results.Yn[i];
         // Ideal section with Ecm as the reference modulus; the grout is ignored.
-        for (int k = 0; k < TendonRows(input); ++k) {
-            const TTendon& tendon = input.Tendons[k];
-            if (tendon.Strands <= 0) {
-                continue;
-            }
+        for (const auto& [k, tendon] : UsedTendons(input)) {
             // A cable fills a hole already deducted; a bonded strand displaces concrete.
             const double area = input.Mode ? (results.AlphaP - 1) * tendon.Strands * input.ApS
                                            : tendon.Strands * results.AlphaP * input.ApS;

@@ -1,8 +1,10 @@
 // Prestressing force through the life of the beam: stressing stress (5.10.2.1), immediate losses
 // of either method, time-dependent losses (5.10.6) and the transmission length (8.10.2.2).
-#include "calc_rows.h"
+#include "end_distance.h"
+#include "tendon_level.h"
 #include "uCalc.h"
 #include "uText.h"
+#include "used_rows.h"
 
 #include <cmath>
 
@@ -22,12 +24,10 @@ double DrawInArea(const TResults& results, double l) {
 
 namespace {
 
-// Depth of the tendon resultant below the net centroid.
-double NetEccentricity(const TResults& r, int i) {
-    return r.Dp[i] - r.Yn[i];
-}
-
-// 5.10.2.1 (5.41); the quantities of the method not at hand are reset.
+// 5.10.2.1 (5.41). The single values of both methods are reset here, so the method not at hand
+// leaves zeros (α2 keeps its constant). SigPm0 is not reset: only the pretensioned branch writes
+// it and only a pretensioned run reads it, so after a post-tensioned run it keeps an earlier
+// run's value.
 void StressingForce(const TInput& input, TResults& r) {
     r.SigPMax = MinReal(0.8 * input.Fpk, 0.9 * input.Fp01k);
     r.SigP0 = input.Sig0 > 0 ? input.Sig0 : r.SigPMax;
@@ -79,12 +79,9 @@ void DrawIn(double lmax, double work, TResults& r) {
 void PostTensionedLosses(const TInput& input, TResults& r) {
     double sumStrands = 0;
     double sumDrop = 0;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& tendon = input.Tendons[k];
-        if (tendon.Strands > 0) {
-            sumStrands += tendon.Strands;
-            sumDrop += tendon.Strands * (tendon.YEnd - tendon.YMid);
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        sumStrands += tendon.Strands;
+        sumDrop += tendon.Strands * (tendon.YEnd - tendon.YMid);
     }
     r.Sag = std::abs(sumDrop / sumStrands);
     // The angle of a parabola grows linearly, so friction is one exponential over the member.
@@ -111,8 +108,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
         } else {
             r.P[i] = r.PMu[i] - r.DPLs;
         }
-        const double en = NetEccentricity(r, i);
-        const double sigC = r.P[i] / r.An[i] + r.P[i] * en * en / r.In[i] - r.Mg1[i] * en / r.In[i];
+        const double sigC = ConcreteStressAtTendon(r, i, r.P[i]);
         r.DPEl[i] = r.Ap * r.AlphaPT0 * r.JEl * MaxReal(sigC, 0);
         r.Pm0[i] = r.P[i] - r.DPEl[i];
         r.KTr0[i] = 1;
@@ -144,12 +140,8 @@ void PretensionedLosses(const TInput& input, TResults& r) {
     r.Lpt = input.Alfa1 * r.Alpha2P * input.DiaS * r.SigPm0 / r.Fbpt;
     r.Lpt1 = 0.8 * r.Lpt;
     r.Lpt2 = 1.2 * r.Lpt;
-    const double end = 1000 * input.A;
     for (int i = 0; i < StationCount; ++i) {
-        double s = end + r.X[i];
-        if (s > r.Lmm / 2 + end) { // distance from the nearer member end
-            s = r.Lmm - r.X[i] + end;
-        }
+        const double s = EndDistance(input, r, i);
         r.KTr0[i] = MinReal(1, s / r.Lpt1);
         r.KTrInf[i] = MinReal(1, s / r.Lpt2);
     }
@@ -162,8 +154,7 @@ void TimeDependentLosses(const TInput& input, TResults& r) {
         const double en = NetEccentricity(r, i);
         const double zi = r.Dp[i] - r.Yi[i];
         const double mAdded = r.Mqp[i] - r.Mg1[i];
-        r.SigCQP[i] = r.Pm0[i] / r.An[i] + r.Pm0[i] * en * en / r.In[i] - r.Mg1[i] * en / r.In[i] -
-                      mAdded * zi / r.Ii[i];
+        r.SigCQP[i] = ConcreteStressAtTendon(r, i, r.Pm0[i]) - mAdded * zi / r.Ii[i];
         r.SigPQP[i] = r.Pm0[i] / r.Ap + r.AlphaP * mAdded * zi / r.Ii[i];
         double relax =
             r.SigPQP[i] * RelaxRatio(input.Rel, input.Rho, r.SigPQP[i] / input.Fpk, 500000);

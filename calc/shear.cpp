@@ -1,9 +1,9 @@
 // Shear design of the web (EN 1992-1-1 6.2.2, 6.2.3), the longitudinal shear between web and
 // flange (6.2.4) and the minimum longitudinal reinforcement (9.2.1.1).
-#include "calc_rows.h"
 #include "end_distance.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +31,8 @@ double PrestressShare(const TInput& input, const TResults& results, int i) {
 double TensionSteel(const TInput& input, const TResults& results, int i, double d) {
     double asl = input.As1;
     const bool anchored = !input.Mode || results.Lbpd + d <= EndDistance(input, results, i);
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& row = input.Tendons[k];
-        if (row.Strands > 0 && anchored && TendonY(input, k + 1, results.X[i]) < input.H / 2) {
+    for (const auto& [k, row] : UsedTendons(input)) {
+        if (anchored && TendonY(input, k + 1, results.X[i]) < input.H / 2) {
             asl += row.Strands * input.ApS;
         }
     }
@@ -147,7 +146,10 @@ TShearState ShearAt(const TInput& input, const TResults& results, int i, const T
     s.SigBotEd = StressAt(results, i, h, pm, results.MEd[i], 0);
     s.Uncracked = s.SigBotEd <= results.Fctd;
     s.Iy = results.Ic;
-    s.AlphaL = input.Mode ? results.KTrInf[i] : 1.0;
+    // αl of (6.4) scales the prestress to what has been transferred at lx < lpt2. The stress
+    // σcp(y) already comes from PmInfEff, the final force times the transmission factor KTrInf
+    // (= lx/lpt2), so the reduction is in it once and αl stays 1 for both methods.
+    s.AlphaL = 1.0;
 
     const double uncracked = UncrackedResistance(input, results, i, levels, s);
     s.VRdC = s.Uncracked ? uncracked : std::max(s.VRdC62, s.VRdCMin);

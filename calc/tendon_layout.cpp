@@ -1,7 +1,7 @@
 // Where the prestressing steel lies: parabolic cables over the member length (post-tensioned) or
 // straight strand layers (pretensioned), and their resultant at every station.
-#include "calc_rows.h"
 #include "uCalc.h"
+#include "used_rows.h"
 
 namespace velmora {
 
@@ -19,13 +19,10 @@ void CalcTendonLayout(const TInput& input, TResults& results) {
     results.Ap = 0;
     results.NTendons = 0;
     double n = 0;
-    for (int k = 0; k < TendonRows(input); ++k) {
-        const TTendon& tendon = input.Tendons[k];
-        if (tendon.Strands > 0) {
-            results.Ap += tendon.Strands * input.ApS;
-            ++results.NTendons;
-            n += tendon.Strands;
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        results.Ap += tendon.Strands * input.ApS;
+        ++results.NTendons;
+        n += tendon.Strands;
     }
     const double lu = results.Lu;
     for (int i = 0; i < StationCount; ++i) {
@@ -33,11 +30,7 @@ void CalcTendonLayout(const TInput& input, TResults& results) {
         const double s = 1000 * input.A + x;
         double sumY = 0;
         double sumSlope = 0;
-        for (int k = 0; k < TendonRows(input); ++k) {
-            const TTendon& tendon = input.Tendons[k];
-            if (tendon.Strands <= 0) {
-                continue;
-            }
+        for (const auto& [k, tendon] : UsedTendons(input)) {
             sumY += tendon.Strands * TendonY(input, k + 1, x);
             sumSlope += tendon.Strands * (tendon.YMid - tendon.YEnd) * 4 * (lu - 2 * s) / (lu * lu);
         }

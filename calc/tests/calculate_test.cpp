@@ -1,10 +1,13 @@
 // The driver: validation first, then the stages; arithmetic faults end the run with an error.
 #include "design_runs.h"
+#include "sentinel_records.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -38,15 +41,33 @@ TEST(Calculate, InvalidInputKeepsThePreviousResults) {
     EXPECT_EQ(results.Error, "");
 }
 
+// The second run starts from a record whose every number, text and flag holds a sentinel, so a
+// field that a run forgets to write shows up.
 TEST(Calculate, SameInputTwiceGivesIdenticalRecords) {
-    for (bool pretensioned : {false, true}) {
-        TInput input = ExampleBeam();
-        input.Mode = pretensioned;
+    TInput gaps = ExampleBeam();
+    gaps.TendonCount = 4;
+    gaps.Tendons[1] = TTendon{0, 0, 0};
+    gaps.Tendons[3] = TTendon{5, 300, 800};
+    TInput pretensionedXd = ExampleBeam();
+    pretensionedXd.Mode = true;
+    pretensionedXd.Expo = 2;
+    TInput cracked = CrackingBeam();
+    cracked.Expo = 1;
+    for (const TInput& input :
+         {ExampleBeam(), gaps, cracked, pretensionedXd, PretensionedCrackingBeam()}) {
+        // SigPm0 is the pretensioned branch's own; a post-tensioned run keeps it unread.
+        const std::vector<std::string> unread =
+            input.Mode ? std::vector<std::string>{} : std::vector<std::string>{"SigPm0"};
+
         TResults first;
         Calculate(input, first);
-        TResults second = first;
+        ASSERT_EQ(first.Error, "");
+        TResults second;
+        FillWithSentinels(second);
         Calculate(input, second);
-        EXPECT_EQ(DifferentFields(first, second), std::vector<std::string>{});
+        std::vector<std::string> differing = DifferentFields(first, second);
+        std::sort(differing.begin(), differing.end());
+        EXPECT_EQ(differing, unread) << "Mode " << input.Mode << ", rows " << input.TendonCount;
     }
 }
 

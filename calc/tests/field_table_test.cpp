@@ -1,6 +1,8 @@
 // The field lists cover every member of every record, and each results field names the stage
 // that really writes it.
+#include "design_runs.h"
 #include "field_table.h"
+#include "sentinel_records.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -21,8 +24,36 @@ struct TSpan {
     std::string Name;
 };
 
+// Converts to the type of any member; only named in unevaluated braces.
+struct TAnyMember {
+    template <class T>
+    operator T() const;
+};
+
+template <class R, std::size_t... I>
+constexpr bool BracesTake(std::index_sequence<I...>) {
+    return requires {
+        R{(void(I), TAnyMember{})...};
+    };
+}
+
+// The number of members of an aggregate: the most initialisers its braces take.
+template <class R, std::size_t N = 0>
+constexpr std::size_t MemberCount() {
+    if constexpr (BracesTake<R>(std::make_index_sequence<N + 1>{})) {
+        return MemberCount<R, N + 1>();
+    } else {
+        return N;
+    }
+}
+
+static_assert(MemberCount<TTendon>() == 3);
+static_assert(MemberCount<TCrackState>() == 17);
+
 // The listed members, by offset. Together with the padding rules they must tile the record: a
 // member missing from the list leaves a gap at least as wide as the alignment of what follows.
+// A narrower member can hide in the padding before the next one (a flag between an integer and a
+// double), so the number of listed members must also be the number the record has.
 template <class R>
 std::vector<std::string> Gaps() {
     const R record{};
@@ -54,6 +85,10 @@ std::vector<std::string> Gaps() {
     if (sizeof(R) - end >= alignof(R)) {
         gaps.push_back("after " + spans.back().Name);
     }
+    if (spans.size() != MemberCount<R>()) {
+        gaps.push_back("listed " + std::to_string(spans.size()) + " of " +
+                       std::to_string(MemberCount<R>()) + " members");
+    }
     return gaps;
 }
 
@@ -82,68 +117,75 @@ TEST(FieldTable, EveryResultsFieldHasAWriter) {
     }
 }
 
-constexpr double Sentinel = 1234.5;
-constexpr std::int32_t IntSentinel = 12345;
-
-// Every number of the record set to the sentinel (flags and texts stay).
-template <class T>
-void Fill(T& value) {
-    if constexpr (std::is_same_v<T, double>) {
-        value = Sentinel;
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        value = IntSentinel;
-    } else if constexpr (TIsStdArray<T>::value) {
-        for (auto& entry : value) {
-            Fill(entry);
+// The stage of a results field, from its path ("Uls.EpsP[1]" is the field Uls).
+std::int32_t StageOfPath(const std::string& path) {
+    const std::string name = path.substr(0, path.find_first_of(".["));
+    for (const auto& field : FieldsOf<TResults>()) {
+        if (field.Name == name) {
+            return field.Stage;
         }
-    } else if constexpr (IsRecord<T>) {
-        ForEachField(value, [](const auto&, auto& member) { Fill(member); });
     }
+    ADD_FAILURE() << "no field " << name;
+    return -1;
 }
 
-// Number of numbers inside the value that still hold the sentinel, and of all numbers.
-template <class T>
-void Count(const T& value, int& untouched, int& total) {
-    if constexpr (std::is_same_v<T, double>) {
-        ++total;
-        untouched += value == Sentinel;
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        ++total;
-        untouched += value == IntSentinel;
-    } else if constexpr (TIsStdArray<T>::value) {
-        for (const auto& entry : value) {
-            Count(entry, untouched, total);
-        }
-    } else if constexpr (IsRecord<T>) {
-        ForEachField(value,
-                     [&](const auto&, const auto& member) { Count(member, untouched, total); });
+// A beam of each method with all eight tendon rows in use (so that the per-row entries of the
+// failure state are all written) that cracks under the frequent combination.
+TInput EightRowBeam(bool pretensioned) {
+    if (pretensioned) {
+        return PretensionedCrackingBeam();
     }
+    TInput input = CrackingBeam();
+    input.TendonCount = MaxTendons;
+    for (int k = 0; k < MaxTendons; ++k) {
+        input.Tendons[k] = TTendon{2, 100.0 + 30 * k, 300.0 + 100 * k};
+    }
+    return input;
 }
 
-// Runs the first seven stages one by one on a record full of sentinels: after each stage, the
-// fields the list gives to it are written completely and no field of a later stage is touched.
+// Runs the thirteen stages one by one on a record full of sentinels. After each stage, every
+// field the list gives to it is written completely, and no other field has changed: the check for
+// non-finite values after each stage looks at exactly the fields of this list.
 TEST(FieldTable, StagesWriteExactlyTheirFields) {
     using TRun = void (*)(const TInput&, TResults&);
-    const TRun stages[] = {CalcMaterials,    CalcSection,          CalcCreepShrinkage, CalcLoads,
-                           CalcTendonLayout, CalcNetIdealSections, CalcPrestress};
-    TInput input;
-    SetDefaults(input);
-    input.Mode = true; // the pretensioned run writes every field of the prestress stage
-    input.Hv = 50;     // three layers
-    TResults results;
-    Fill(results);
-    for (int stage = 1; stage <= 7; ++stage) {
-        stages[stage - 1](input, results);
-        ForEachField(results, [&](const TField<TResults>& field, const auto& value) {
-            int untouched = 0;
-            int total = 0;
-            Count(value, untouched, total);
-            if (field.Stage == stage) {
-                EXPECT_EQ(untouched, 0) << field.Name << " after stage " << stage;
-            } else if (field.Stage > stage) {
-                EXPECT_EQ(untouched, total) << field.Name << " after stage " << stage;
+    const TRun stages[] = {
+        CalcMaterials,        CalcSection,    CalcCreepShrinkage, CalcLoads,   CalcTendonLayout,
+        CalcNetIdealSections, CalcPrestress,  CalcStresses,       CalcBending, CalcShear,
+        CalcCrackWidth,       CalcDeflection, BuildChecks};
+    static_assert(std::size(stages) == StageChecks);
+    for (const bool pretensioned : {false, true}) {
+        const TInput input = EightRowBeam(pretensioned);
+        ASSERT_EQ(Validate(input), "");
+        TResults results;
+        FillWithSentinels(results);
+        for (int stage = StageMaterials; stage <= StageChecks; ++stage) {
+            const TResults before = results;
+            stages[stage - 1](input, results);
+            for (const std::string& path : DifferentFields(before, results)) {
+                EXPECT_EQ(StageOfPath(path), stage)
+                    << path << " changed by stage " << stage << ", pretensioned " << pretensioned;
             }
-        });
+            ForEachField(results, [&](const TField<TResults>& field, const auto& value) {
+                using T = std::remove_cvref_t<decltype(value)>;
+                std::size_t used = 0;
+                if constexpr (TIsStdArray<T>::value) {
+                    used = UsedEntries(results, field, value);
+                }
+                TSentinelCount count;
+                CountSentinels(value, used, count);
+                const bool keptByPostTensioned = !pretensioned && field.Name == "SigPm0";
+                if (field.Stage == stage && !keptByPostTensioned) {
+                    EXPECT_EQ(count.Untouched, 0) << field.Name << " after stage " << stage
+                                                  << ", pretensioned " << pretensioned;
+                } else if (field.Stage >= stage) {
+                    EXPECT_EQ(count.Untouched, count.Total)
+                        << field.Name << " after stage " << stage << ", pretensioned "
+                        << pretensioned;
+                }
+            });
+        }
+        EXPECT_TRUE(results.Crack.Cracked) << pretensioned; // the cracked branch ran too
+        EXPECT_EQ(results.CheckCount, 20);
     }
 }
 

@@ -52,6 +52,34 @@ TEST(CalcMaterials, ExampleConcrete) {
     EXPECT_NEAR(r.EcmT0, 35392.56202529868, 1e-8);
 }
 
+// EN 1992-1-1 Table 3.1, typed from the table for every class of the concrete list, against what
+// the materials stage computes. The table rounds fctm and fctk,0.05 to 0.1 MPa, Ecm to 1 GPa and
+// εcu3 to 0.1 ‰; fctk,0.05 is 0.7 times the rounded fctm, rounded again, so it may lie up to
+// 0.05 + 0.7 · 0.05 from the exact value (C60/75: 0.7 · 4.4 = 3.08, printed 3.1, exact 3.048).
+// fck,cube, fctk,0.95, εc1, εcu1, εc2, εcu2, n and εc3 are not computed by the program.
+TEST(CalcMaterials, ConcretePropertiesOfTable31) {
+    struct TRow {
+        double Fck, Fcm, Fctm, Fctk005, EcmGPa, EpsCu3PerMille;
+    };
+    const TRow table[] = {
+        {12, 20, 1.6, 1.1, 27, 3.5}, {16, 24, 1.9, 1.3, 29, 3.5}, {20, 28, 2.2, 1.5, 30, 3.5},
+        {25, 33, 2.6, 1.8, 31, 3.5}, {30, 38, 2.9, 2.0, 33, 3.5}, {35, 43, 3.2, 2.2, 34, 3.5},
+        {40, 48, 3.5, 2.5, 35, 3.5}, {45, 53, 3.8, 2.7, 36, 3.5}, {50, 58, 4.1, 2.9, 37, 3.5},
+        {55, 63, 4.2, 3.0, 38, 3.1}, {60, 68, 4.4, 3.1, 39, 2.9}, {70, 78, 4.6, 3.2, 41, 2.7},
+        {80, 88, 4.8, 3.4, 42, 2.6}, {90, 98, 5.0, 3.5, 44, 2.6},
+    };
+    for (const TRow& row : table) {
+        TInput input = ExampleBeam();
+        input.Fck = row.Fck;
+        const TResults r = Materials(input);
+        EXPECT_EQ(r.Fcm, row.Fcm) << row.Fck;
+        EXPECT_NEAR(r.Fctm, row.Fctm, 0.05 + 1e-9) << row.Fck;
+        EXPECT_NEAR(r.Fctk005, row.Fctk005, 0.05 + 0.7 * 0.05 + 1e-9) << row.Fck;
+        EXPECT_NEAR(r.Ecm / 1000, row.EcmGPa, 0.5 + 1e-9) << row.Fck;
+        EXPECT_NEAR(r.EpsCu3 * 1000, row.EpsCu3PerMille, 0.05 + 1e-9) << row.Fck;
+    }
+}
+
 TEST(CalcMaterials, HighStrengthSwitchesTensileStrengthAndStressBlock) {
     struct TCase {
         double Fck;

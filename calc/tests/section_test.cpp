@@ -1,5 +1,6 @@
 // Layers, effective width and area properties of the T section.
 #include "design_runs.h"
+#include "layer_table.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,48 @@ TEST(IntegrateLayers, IsExactForAnyRange) {
     EXPECT_EQ(none.S, 0);
     EXPECT_EQ(none.I, 0);
     EXPECT_EQ(AreaBetween(r, 500, 400), 0);
+}
+
+// The searches (neutral axis at failure, cracked section, shear levels) take the sums from the
+// layer table; they must be those of IntegrateLayers (0, y) for every kind of section and depth.
+TEST(SumsFromTop, AgreesWithIntegrateLayers) {
+    TInput haunched = ExampleBeam();
+    TInput plain = ExampleBeam(); // two layers
+    plain.Hv = 0;
+    plain.Bv = 0;
+    TInput effective = ExampleBeam(); // a short span: Beff < bf
+    effective.L = 6;
+    effective.Bf = 3000;
+    TInput steep = ExampleBeam(); // a deep haunch narrowing fast
+    steep.Hv = 400;
+    steep.Bv = 300;
+    for (const TInput& input : {haunched, plain, effective, steep}) {
+        const TResults r = Section(input);
+        const TLayerTable table = MakeLayerTable(r);
+        ASSERT_EQ(table.Count, r.LayerCount);
+        const double h = input.H;
+        const double hf = input.Hf;
+        const double depths[] = {
+            0,   1,     hf / 2, hf,      hf + 1e-9, hf + input.Hv / 2, hf + input.Hv,
+            700, h - 1, h,      1.5 * h, 3 * h};
+        for (const double y : depths) {
+            const TSectionSums want = IntegrateLayers(r, 0, y);
+            const TSectionSums all = SumsFromTop(table, y);
+            const double tol = 1e-12;
+            EXPECT_NEAR(all.A, want.A, tol * std::max(1.0, want.A)) << input.Hv << ' ' << y;
+            EXPECT_NEAR(all.S, want.S, tol * std::max(1.0, want.S)) << input.Hv << ' ' << y;
+            EXPECT_NEAR(all.I, want.I, tol * std::max(1.0, want.I)) << input.Hv << ' ' << y;
+            // The narrower requests give the same sums and leave the others at 0.
+            const TSectionSums area = SumsFromTop(table, y, TSumsWanted::Area);
+            EXPECT_EQ(area.A, all.A);
+            EXPECT_EQ(area.S, 0);
+            EXPECT_EQ(area.I, 0);
+            const TSectionSums moment = SumsFromTop(table, y, TSumsWanted::AreaMoment);
+            EXPECT_EQ(moment.A, all.A);
+            EXPECT_EQ(moment.S, all.S);
+            EXPECT_EQ(moment.I, 0);
+        }
+    }
 }
 
 TEST(WidthAt, FirstLayerThatHoldsTheDepth) {

@@ -51,16 +51,64 @@ TEST(ShearAtStationTest, OnlyACableRisingTowardsTheNearerSupportRelievesTheShear
         EXPECT_EQ(ShearAtStation(in, r, i).Vp, 0) << i;
     }
 
-    // Straight strands have no vertical component; (6.4) grows with the transmission.
+    // Straight strands have no vertical component.
     in = ExampleBeam();
     in.Mode = true;
     r = Calculated(in);
     for (int i = 0; i < StationCount; ++i) {
-        const TShearState s = ShearAtStation(in, r, i);
-        EXPECT_EQ(s.Vp, 0);
-        EXPECT_EQ(s.AlphaL, r.KTrInf[i]);
+        EXPECT_EQ(ShearAtStation(in, r, i).Vp, 0) << i;
     }
-    EXPECT_LT(ShearAtStation(in, r, 0).AlphaL, 1.0);
+}
+
+// A pretensioned rectangular web, b = 200 mm, h = 600 mm, at half the transmission length: the
+// station lies 500 mm from the member end and lpt2 = 1000 mm, so αl = lx / lpt2 = 0.5. The final
+// force Pm∞ = 1080 kN acts at the centroid, no moment, fctd = 1.5 MPa.
+// By hand, EN 1992-1-1 (6.4) with σcp of the whole final force:
+//   σcp = 1 080 000 / (200 · 600) = 9.0 MPa
+//   I · b / S at the centroid = (b h³ / 12) · b / (b h² / 8) = 2/3 · b · h = 80 000 mm²
+//   VRd,c = 80 000 · √(1.5² + 0.5 · 9.0 · 1.5) = 80 000 · √(2.25 + 6.75) = 80 000 · 3 = 240.0 kN.
+// The record carries the transferred force PmInfEff = 0.5 · 1080 = 540 kN (σ = 4.5 MPa), which is
+// αl · σcp already; reducing it by αl once more would give 80 000 · √(2.25 + 0.5 · 4.5 · 1.5)
+// = 189.7 kN.
+TEST(ShearAtStationTest, PretensionedWebWithinTheTransmissionLengthCountsAlphaLOnce) {
+    TInput in = ExampleBeam();
+    in.Mode = true;
+    in.H = 600;
+    in.Hf = 100;
+    in.Bf = 200;
+    in.Bw = 200;
+    in.Hv = 0;
+    in.Bv = 0;
+    in.A = 0.1;
+    TResults r;
+    r.LayerCount = 2;
+    r.Layers[0] = TLayer{0, 100, 200, 200};
+    r.Layers[1] = TLayer{100, 600, 200, 200};
+    r.Lmm = 8000;
+    r.Yc = 300;
+    r.Ic = 200 * 600.0 * 600 * 600 / 12;
+    r.Fctd = 1.5;
+    r.Fcd = 30;
+    r.Fyd = 435;
+    r.Ap = 1000;
+    r.Lpt2 = 1000;
+    r.Lbpd = 2000;
+    const int i = 1;
+    r.X[i] = 400; // 100 + 400 = 500 mm from the member end
+    r.Dp[i] = r.Yn[i] = r.Yi[i] = 300;
+    r.An[i] = 200 * 600;
+    r.In[i] = r.Ii[i] = r.Ic;
+    r.PmInf[i] = 1080e3;
+    r.KTrInf[i] = 0.5;
+    r.PmInfEff[i] = r.PmInf[i] * r.KTrInf[i];
+    r.VEd[i] = 100e3;
+
+    const TShearState s = ShearAtStation(in, r, i);
+    ASSERT_TRUE(s.Uncracked);
+    EXPECT_EQ(s.AlphaL, 1.0);
+    EXPECT_DOUBLE_EQ(s.Y, 300);
+    EXPECT_DOUBLE_EQ(s.SigCpY, 4.5);
+    EXPECT_NEAR(s.VRdC, 240.0e3, 1e-6);
 }
 
 TEST(ShearAtStationTest, WideDuctsReduceTheNominalWebWidth) {

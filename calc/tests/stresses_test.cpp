@@ -1,6 +1,7 @@
 // Service stresses: the elastic stress formula and the four load stages with both prestress
 // factors.
 #include "design_runs.h"
+#include "tendon_level.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,20 @@ TResults OneStation() {
     r.Yi[0] = 650;
     r.Ii[0] = 1.2e11;
     return r;
+}
+
+// The stress at the tendon resultant that the losses and the creep check use is the fibre stress
+// there, with the sign turned: en = 1300 - 600 = 700 mm, so
+// 2e6/4e5 + 2e6 * 700² / 1e11 - 1e9 * 700 / 1e11 = 5 + 9.8 - 7 = 7.8 MPa of compression.
+TEST(StressAtTest, ConcreteStressAtTheTendonIsTheFibreStressThere) {
+    TResults r = OneStation();
+    r.Mg1[0] = 1.0e9;
+    EXPECT_NEAR(ConcreteStressAtTendon(r, 0, 2.0e6), 7.8, 1e-12);
+    for (const double p : {0.0, 1.0e6, 3.5e6}) {
+        EXPECT_NEAR(ConcreteStressAtTendon(r, 0, p), -StressAt(r, 0, r.Dp[0], p, r.Mg1[0], 0),
+                    1e-12)
+            << p;
+    }
 }
 
 TEST(StressAtTest, SelfWeightAloneBendsTheNetSection) {

@@ -1,8 +1,8 @@
 // Walks over the field lists: the non-finite check of the driver and the record comparison.
 #include "field_table.h"
+#include "uText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,9 +10,7 @@
 namespace velmora {
 
 std::string IndexText(std::size_t i) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, i).ptr;
-    return "[" + std::string(buffer, end) + "]";
+    return "[" + IntText(static_cast<long long>(i)) + "]";
 }
 
 namespace {
