@@ -1,16 +1,17 @@
 // velmora-cli docx-sample OUT.docx: a document that uses every operation of the Word builder
 // (headings, rich text with formulas and verdicts, equations, a table, a picture, the table of
 // contents, page breaks), saved as the package beside OUT (.xml) and converted to OUT.
+#include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
-#include "sample_emf.h"
 #include "uDocx.h"
+#include "uDraw.h"
+#include "uEmf.h"
 #include "uFiles.h"
 #include "uWord.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -18,13 +19,15 @@
 namespace velmora {
 namespace {
 
+// Figure 0 of the calculated example beam, drawn by the metafile recorder the report uses.
 void WritePicture(const std::filesystem::path& path) {
-    const std::string bytes = SampleEmf();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        throw TCliError(ExitFile, "Nije moguće zapisati sliku " + path.string());
+    const TCalculatedBeam beam = CalculateBeam("");
+    try {
+        SaveFigureEmf(path, 1600, FigureHeight(0), beam.Input, beam.Results, 0);
+    } catch (const TFontMissing& e) {
+        throw TCliError(ExitFile, e.what());
+    } catch (const std::system_error& e) {
+        throw TCliError(ExitFile, e.what());
     }
 }
 
@@ -72,7 +75,7 @@ void FillSample(TDocx& doc, const std::filesystem::path& picture) {
     doc.AddRow({"Tlačno naprezanje $\\sigma_{c}$", "-12,4", "MPa", "zadovoljava"}, false);
     doc.AddRow({"Armatura $A_{s}$", "1234", "$\\text{mm}^{2}$", "NE zadovoljava"}, false);
     doc.EndTable();
-    doc.AddImage(picture, "Poprečni presjek nosača s nategom $P_{m0}$", 120, 75);
+    doc.AddImage(picture, "Poprečni presjek u sredini raspona (primjer nosača)", 120, 75);
 
     doc.AddPageBreak();
     doc.AddHeading(1, "2. Tekst korisnika");
@@ -88,7 +91,7 @@ void RunDocxSample(const std::filesystem::path& docx) {
                         "Izlazna datoteka ne smije imati nastavak .xml: " + docx.string());
     }
     const TScratchFolder scratch;
-    const std::filesystem::path picture = scratch / "velmora_sample.emf";
+    const std::filesystem::path picture = scratch / "velmora_fig0.emf";
     WritePicture(picture);
 
     TDocx doc("Ogledni projekt – Nosač N1");

@@ -2,12 +2,12 @@
 // as "Proračunaj" does and writes the calculation report. The package and the figures are made
 // in the private temporary folder; OUT.xml receives the package itself, OUT.docx the converted
 // document, or, when the conversion fails, the package beside it as .xml with a warning.
+#include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
-#include "uCalc.h"
+#include "uDraw.h"
 #include "uEmf.h"
 #include "uFiles.h"
-#include "uProject.h"
 #include "uReport.h"
 #include "uWord.h"
 
@@ -41,38 +41,6 @@ std::string LowerExtension(const std::filesystem::path& path) {
     return ext;
 }
 
-TInput ReadInput(const TReportCommand& command) {
-    if (command.Example) {
-        TInput input;
-        SetDefaults(input);
-        return input;
-    }
-    try {
-        TProjectInput project = LoadProjectInput(command.Project);
-        for (const std::string& note : project.Notes) {
-            std::cerr << note << '\n';
-        }
-        return project.Input;
-    } catch (const TProjectFileError& e) {
-        throw TCliError(ExitFile, e.what());
-    } catch (const TCellError& e) {
-        throw TCliError(ExitRejected, e.what());
-    }
-}
-
-TResults CalculateReportInput(const TInput& input) {
-    TResults results;
-    try {
-        Calculate(input, results);
-    } catch (const TCalcError& e) {
-        throw TCliError(ExitArithmetic, e.what());
-    }
-    if (!results.Error.empty()) {
-        throw TCliError(ExitRejected, results.Error);
-    }
-    return results;
-}
-
 // The whole package at `to`, written beside it first and renamed, so `to` is never partial.
 void CopyPackage(const std::filesystem::path& package, const std::filesystem::path& to) {
     WriteFileAtomically(to, ReadWholeFile(package, TLinks::NoFollow));
@@ -86,6 +54,9 @@ void RunReport(TReportCommand command) {
     command.Out = command.Args.back();
     if (!command.Example) {
         command.Project = command.Args.front();
+        if (command.Project.empty()) {
+            throw TCliError(ExitUsage, "Ime datoteke projekta je prazno.");
+        }
     }
     const std::filesystem::path out = command.Out;
     const std::string ext = LowerExtension(out);
@@ -98,14 +69,15 @@ void RunReport(TReportCommand command) {
         throw TCliError(ExitUsage, "Datum mora biti zadan kao DD.MM.GGGG. (npr. 05.03.2024.): " +
                                        command.Date);
     }
-    const TInput input = ReadInput(command);
-    const TResults results = CalculateReportInput(input);
+    const TCalculatedBeam beam = CalculateBeam(command.Project);
 
     std::filesystem::path package;
     try {
         const std::filesystem::path temp = TempDir();
         package = temp / PackageName;
-        WriteReport(input, results, package, TReportOptions{command.Date, temp});
+        WriteReport(beam.Input, beam.Results, package, TReportOptions{command.Date, temp});
+    } catch (const TFontMissing& e) {
+        throw TCliError(ExitFile, e.what());
     } catch (const std::system_error& e) {
         throw TCliError(ExitFile, e.what());
     } catch (const TReportError& e) {

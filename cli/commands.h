@@ -16,6 +16,10 @@ void AddExampleCommand(CLI::App& app);
 // velmora-cli calc [--example | --input-json FILE] [--json]
 void AddCalcCommand(CLI::App& app);
 
+// velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
+// velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
+void AddFigureCommand(CLI::App& app);
+
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 

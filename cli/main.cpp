@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     velmora::AddCalcCommand(app);
     velmora::AddDocxSampleCommand(app);
     velmora::AddReportCommand(app);
+    velmora::AddFigureCommand(app);
 
     try {
         app.parse(argc, argv);

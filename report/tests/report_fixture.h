@@ -22,8 +22,8 @@ inline TInput ExampleBeam() {
     return input;
 }
 
-// A pretensioned beam of eight strand layers, exposure class XC2–XC4, that cracks under the
-// frequent combination.
+// A pretensioned beam of eight strand layers and six point loads, exposure class XC2–XC4, that
+// cracks under the frequent combination.
 inline TInput PretensionedBeam() {
     TInput input = ExampleBeam();
     input.Mode = true;
@@ -34,6 +34,10 @@ inline TInput PretensionedBeam() {
         input.Tendons[k] = TTendon{2, 60.0 + 40 * k, 0};
     }
     input.Sig0 = 1000;
+    input.LoadCount = 6;
+    for (int j = 0; j < 6; ++j) {
+        input.Loads[j] = TPointLoad{4.0 * (j + 1), 60, 40};
+    }
     input.Psi2 = 0.3;
     input.Expo = 1;
     return input;
@@ -89,6 +93,17 @@ inline std::string Heading(int level, const std::string& text) {
            TDocx::TextRun(text, false, "") + "</w:p>";
 }
 
+// The text of the runs and formula runs inside a node, in document order.
+inline std::string TextOf(const pugi::xml_node& node) {
+    pugi::xpath_node_set runs = node.select_nodes(".//w:t | .//m:t");
+    runs.sort();
+    std::string text;
+    for (const pugi::xpath_node& t : runs) {
+        text += t.node().text().get();
+    }
+    return text;
+}
+
 // The texts of the paragraphs of a body, one per paragraph (formulas as their plain text).
 inline std::vector<std::string> ParagraphTexts(const std::string& body) {
     pugi::xml_document doc;
@@ -98,9 +113,7 @@ inline std::vector<std::string> ParagraphTexts(const std::string& body) {
     std::vector<std::string> texts;
     for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
         std::string text;
-        for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t | .//m:t")) {
-            text += t.node().text().get();
-        }
+        text = TextOf(p.node());
         texts.push_back(text);
     }
     return texts;
@@ -118,11 +131,7 @@ inline std::vector<std::vector<std::vector<std::string>>> Tables(const std::stri
         for (const pugi::xpath_node& tr : tbl.node().select_nodes("w:tr")) {
             auto& cells = rows.emplace_back();
             for (const pugi::xpath_node& tc : tr.node().select_nodes("w:tc")) {
-                std::string text;
-                for (const pugi::xpath_node& t : tc.node().select_nodes(".//w:t | .//m:t")) {
-                    text += t.node().text().get();
-                }
-                cells.push_back(text);
+                cells.push_back(TextOf(tc.node()));
             }
         }
     }
@@ -131,6 +140,16 @@ inline std::vector<std::vector<std::vector<std::string>>> Tables(const std::stri
 
 inline bool Contains(const std::string& body, const std::string& piece) {
     return body.find(piece) != std::string::npos;
+}
+
+// Whether the plain text of some paragraph (formulas as their characters) contains the piece.
+inline bool TextContains(const std::string& body, const std::string& piece) {
+    for (const std::string& text : ParagraphTexts(body)) {
+        if (text.find(piece) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 inline std::size_t CountOf(const std::string& body, const std::string& piece) {
