@@ -20,6 +20,7 @@ struct TFaceMetrics {
     std::string File;
     int UnitsPerEm = 2048;
     int Ascent = 0;
+    std::uint16_t Missing = 0;          // the missing glyph's advance
     std::vector<std::uint16_t> Advance; // by UTF-16 code unit; the missing glyph's where absent
 };
 
@@ -92,7 +93,8 @@ TFaceMetrics LoadFace(bool bold) {
 
     FT_Fixed missing = 0;
     FT_Get_Advance(face.get(), 0, FT_LOAD_NO_SCALE, &missing);
-    metrics.Advance.assign(0x10000, static_cast<std::uint16_t>(missing));
+    metrics.Missing = static_cast<std::uint16_t>(missing);
+    metrics.Advance.assign(0x10000, metrics.Missing);
     FT_UInt glyph = 0;
     for (FT_ULong code = FT_Get_First_Char(face.get(), &glyph); glyph != 0;
          code = FT_Get_Next_Char(face.get(), code, &glyph)) {
@@ -137,11 +139,11 @@ std::vector<int> TextAdvances(std::u16string_view text, int height, bool bold) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         // A character outside the plane is drawn as the missing glyph on its first unit.
-        const char16_t measured = IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0 : unit;
         if (IsLowSurrogate(unit) && i > 0 && IsHighSurrogate(text[i - 1])) {
             continue;
         }
-        advances[i] = Scale(face.Advance[measured], height, face.UnitsPerEm);
+        const bool surrogate = IsHighSurrogate(unit) || IsLowSurrogate(unit);
+        advances[i] = Scale(surrogate ? face.Missing : face.Advance[unit], height, face.UnitsPerEm);
     }
     return advances;
 }

@@ -23,7 +23,8 @@ std::string FigureEmf(int W, int H, const TInput& input, const TResults& results
 std::string FigureSvg(int W, int H, const TInput& input, const TResults& results, int N);
 
 // Writes FigureEmf to path, replacing an existing file (a link at the name is not followed).
-// Throws std::system_error when the file cannot be written.
+// Throws std::system_error when the file cannot be written, TFontMissing (uDraw.h) when no font
+// can be found to measure the texts with.
 void SaveFigureEmf(const std::filesystem::path& path, int W, int H, const TInput& input,
                    const TResults& results, int N);
 

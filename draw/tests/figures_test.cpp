@@ -1,0 +1,237 @@
+// The eight figures' geometry on the recording surface.
+#include "beams.h"
+#include "recorded.h"
+#include "uDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+// Figure N of a beam at the report's size, recorded.
+TRecordingSurface Record(const TInput& input, const TResults& results, int N, int W = 1600) {
+    TRecordingSurface surface;
+    DrawFigure(surface, W, W * FigureHeight(N) / 1600, input, results, N);
+    return surface;
+}
+
+// Centres of the filled dots of one colour and radius.
+std::vector<TPoint> DotCentres(const TRecordingSurface& surface, TColor color, int r) {
+    std::vector<TPoint> centres;
+    for (const TDrawnCall& e : Drawn(surface, TSurfaceCall::Ellipse)) {
+        const std::vector<int>& b = e.Call.Box;
+        if (e.Brush.Kind == TSurfaceCall::SolidBrush && e.Brush.Color == color &&
+            b[2] - b[0] == 2 * r + 1) {
+            centres.push_back({b[0] + r, b[1] + r});
+        }
+    }
+    return centres;
+}
+
+TEST(FigureTable, NamesAndProportionsOfTheEightDrawings) {
+    const struct {
+        int N;
+        const char* Title;
+        int Height;
+    } cases[] = {{0, "Poprečni presjek", 1000},
+                 {1, "Uzdužni presjek i opterećenje", 700},
+                 {2, "Dijagrami M i V", 1200},
+                 {3, "Sila prednapinjanja uzduž nosača", 700},
+                 {4, "Naprezanja u kritičnom presjeku", 900},
+                 {5, "Granično stanje nosivosti – savijanje", 850},
+                 {6, "Progib uzduž nosača", 650},
+                 {7, "Otpornost uzduž nosača", 1200},
+                 {8, "", 1200},
+                 {-1, "", 1200}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FigureTitle(c.N), c.Title) << c.N;
+        EXPECT_EQ(FigureHeight(c.N), c.Height) << c.N;
+    }
+}
+
+TEST(DrawFigure, LeavesAWhiteSurfaceForAnUnknownNumber) {
+    const TBeam beam = ExampleBeam();
+    for (const int N : {8, -1, 100}) {
+        const TRecordingSurface surface = Record(beam.Input, beam.Results, N);
+        ASSERT_EQ(surface.Calls.size(), 4u) << N;
+        EXPECT_EQ(surface.Calls[0].Kind, TSurfaceCall::SolidBrush);
+        EXPECT_EQ(surface.Calls[0].Color, ColWhite);
+        EXPECT_EQ(surface.Calls[1].Kind, TSurfaceCall::Pen);
+        EXPECT_EQ(surface.Calls[1].Color, ColWhite);
+        EXPECT_EQ(surface.Calls[2].Kind, TSurfaceCall::Rectangle);
+        EXPECT_EQ(surface.Calls[2].Box, (std::vector<int>{0, 0, 1600, 1200}));
+        EXPECT_EQ(surface.Calls[3].Kind, TSurfaceCall::Font);
+    }
+}
+
+TEST(DrawFigure, DrawsEveryFigureOfBothBeamsInsideThePicture) {
+    for (const TBeam& beam : {ExampleBeam(), PretensionedCrackingBeam()}) {
+        for (int N = 0; N < FigureCount; ++N) {
+            const int W = 1600;
+            const int H = FigureHeight(N);
+            const TRecordingSurface surface = Record(beam.Input, beam.Results, N);
+            const std::vector<TSurfaceCall> texts = Texts(surface);
+            EXPECT_GT(texts.size(), 3u) << N;
+            for (const TSurfaceCall& text : texts) {
+                // Nothing is cut off at the picture's edges.
+                EXPECT_GE(text.Box[0], 0) << N;
+                EXPECT_LE(text.Box[0] + Width(text), W) << N;
+                EXPECT_GE(text.Box[1], 0) << N;
+                EXPECT_LE(text.Box[1] + text.DrawFont.Height, H) << N;
+            }
+        }
+    }
+}
+
+// The example with Bf chosen so that figure 0 draws at 0.4 px/mm (0.42 · 1600 / 1680).
+TEST(DrawCrossSection, SpreadsTheStrandsOfALayerOverTheWeb) {
+    TInput input = PretensionedCrackingInput();
+    input.Bf = 1680;
+    input.Bw = 240;
+    input.Cover = 35;
+    input.TendonCount = 1;
+    input.Tendons[0] = TTendon{5, 100, 0};
+    const TRecordingSurface surface = Record(input, TResults{}, 0);
+    // m = round(0.4 · (240 − 70 − 20) / 2) = 30 about the axis round(0.4 · 1600) = 640.
+    const int yk = 130 + 600; // t + round(0.4 · (1600 − 100))
+    EXPECT_EQ(DotCentres(surface, ColRed, 4),
+              (std::vector<TPoint>{{610, yk}, {625, yk}, {640, yk}, {655, yk}, {670, yk}}));
+}
+
+TEST(DrawCrossSection, DrawsASmallDuctWithTheLeastRadius) {
+    TInput input;
+    SetDefaults(input);
+    input.Bf = 6720; // 0.1 px/mm
+    input.DuctD = 75;
+    input.TendonCount = 1;
+    input.Tendons[0] = TTendon{7, 100, 500};
+    input.As1 = 0;
+    input.As2 = 0;
+    const TRecordingSurface surface = Record(input, TResults{}, 0);
+    const int yk = 130 + 150; // t + round(0.1 · (1600 − 100))
+    const std::vector<TDrawnCall> ellipses = Drawn(surface, TSurfaceCall::Ellipse);
+    ASSERT_EQ(ellipses.size(), 2u);
+    EXPECT_EQ(ellipses[0].Call.Box, (std::vector<int>{635, yk - 5, 646, yk + 6}));
+    EXPECT_EQ(ellipses[0].Brush.Color, ColWhite);
+    EXPECT_EQ(ellipses[0].Pen.Color, ColRed);
+    EXPECT_EQ(ellipses[0].Pen.Width, 2);
+    EXPECT_EQ(DotCentres(surface, ColRed, 3), (std::vector<TPoint>{{640, yk}}));
+}
+
+TEST(DrawCrossSection, NumbersTendonsByTheirInputRow) {
+    TBeam beam = ExampleBeam();
+    beam.Input.Tendons[0].Strands = 0;
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 0);
+    std::vector<std::u16string> rows;
+    for (const TSurfaceCall& text : Texts(surface)) {
+        if (text.String.starts_with(u"Kabel") || text.String.starts_with(u"Sloj")) {
+            rows.push_back(text.String);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"Kabel 2: 7 užadi, y = 210"}));
+
+    const TBeam pre = PretensionedCrackingBeam();
+    rows.clear();
+    for (const TSurfaceCall& text : Texts(Record(pre.Input, pre.Results, 0))) {
+        if (text.String.starts_with(u"Sloj")) {
+            rows.push_back(text.String);
+        }
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::u16string>{u"Sloj 1: 5 užadi, y = 60", u"Sloj 2: 5 užadi, y = 110",
+                                           u"Sloj 3: 4 užadi, y = 160"}));
+}
+
+TEST(DrawCrossSection, WritesZeroReinforcementButDrawsNoBars) {
+    TBeam beam = ExampleBeam();
+    const TRecordingSurface with = Record(beam.Input, beam.Results, 0);
+    EXPECT_EQ(DotCentres(with, ColInk, 5).size(), 2u);
+    EXPECT_EQ(DotCentres(with, ColInk, 4).size(), 5u);
+
+    beam.Input.As1 = 0;
+    beam.Input.As2 = 0;
+    const TRecordingSurface without = Record(beam.Input, beam.Results, 0);
+    EXPECT_TRUE(DotCentres(without, ColInk, 5).empty());
+    EXPECT_TRUE(DotCentres(without, ColInk, 4).empty());
+    EXPECT_EQ(TextsEqual(without, u"s1").size(), 1u);
+    EXPECT_EQ(TextsEqual(without, u"s2").size(), 1u);
+    EXPECT_EQ(TextsEqual(without, u" = 0 mm²").size(), 2u);
+}
+
+TEST(DrawElevation, SetsAPointLoadLabelLeftOfItsLoadNearTheRightEdge) {
+    const TBeam beam = PretensionedCrackingBeam();
+    const int W = 1600;
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 1);
+    // The arrows of the two point loads (size U, orange) give their x.
+    std::vector<int> loadX;
+    for (const TDrawnCall& p : Drawn(surface, TSurfaceCall::Polygon)) {
+        if (p.Brush.Color == ColOrange) {
+            loadX.push_back(p.Call.Points[0].X);
+        }
+    }
+    ASSERT_EQ(loadX.size(), 2u);
+    const std::vector<TSurfaceCall> inner = TextsEqual(surface, u"G=60,0, Q=40,0");
+    const std::vector<TSurfaceCall> outer = TextsEqual(surface, u"G=45,5, Q=30,3");
+    ASSERT_EQ(inner.size(), 1u);
+    ASSERT_EQ(outer.size(), 1u);
+    EXPECT_EQ(inner[0].Box[0], loadX[0] + 6);
+    EXPECT_GT(loadX[1] + 6 + Width(outer[0]), W); // would not fit on the right
+    EXPECT_EQ(outer[0].Box[0] + Width(outer[0]), loadX[1] - 6);
+    EXPECT_EQ(outer[0].DrawFont.Color, ColOrange);
+}
+
+TEST(DrawUlsState, AlternatesTheTendonForceLabelsAboveAndBelow) {
+    const TBeam beam = PretensionedCrackingBeam();
+    const int U = 25;
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 5);
+    std::vector<int> lineY;
+    for (const TDrawnCall& line : Drawn(surface, TSurfaceCall::Line)) {
+        const std::vector<int>& b = line.Call.Box;
+        if (line.Pen.Color == ColRed && line.Pen.Width == 3 && b[1] == b[3]) {
+            lineY.push_back(b[1]);
+        }
+    }
+    std::vector<int> labelY;
+    for (const TSurfaceCall& text : TextsEqual(surface, u"F")) {
+        if (text.DrawFont.Color == ColRed) {
+            labelY.push_back(text.Box[1]);
+        }
+    }
+    ASSERT_EQ(lineY.size(), 3u);
+    ASSERT_EQ(labelY.size(), 3u);
+    EXPECT_EQ(labelY[0], lineY[0] - U);
+    EXPECT_EQ(labelY[1], lineY[1] + U + 2);
+    EXPECT_EQ(labelY[2], lineY[2] - U);
+    EXPECT_EQ(TextsEqual(surface, u"p3").size(), 1u);
+}
+
+TEST(DrawStresses, KeepsAFiniteScaleForAnAllZeroStateAndDrawsTensionRight) {
+    TBeam beam = ExampleBeam();
+    for (auto& stage : beam.Results.SigTop) {
+        for (auto& factor : stage) {
+            factor.fill(0);
+        }
+    }
+    for (auto& stage : beam.Results.SigBot) {
+        for (auto& factor : stage) {
+            factor.fill(0);
+        }
+    }
+    const int i = beam.Results.ICrit;
+    beam.Results.SigTop[2][1][i] = 3; // frequent: tension at the top
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 4);
+    std::vector<std::vector<TPoint>> diagrams;
+    for (const TDrawnCall& p : Drawn(surface, TSurfaceCall::Polygon)) {
+        if (p.Brush.Color == ColLightBlue) {
+            diagrams.push_back(p.Call.Points);
+        }
+    }
+    ASSERT_EQ(diagrams.size(), 4u);
+    EXPECT_EQ(diagrams[0][1], diagrams[0][0]); // zero stress: no width
+    EXPECT_GT(diagrams[2][1].X, diagrams[2][0].X);
+}
+
+} // namespace
+} // namespace velmora
