@@ -16,9 +16,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -116,8 +119,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (files.size() == 1) {
-        window.OpenProjectFile(
-            std::filesystem::path(QFile::encodeName(files.front()).toStdString()));
+        const std::filesystem::path file(QFile::encodeName(files.front()).toStdString());
+        std::error_code error;
+        if (std::filesystem::exists(file, error)) {
+            window.OpenProjectFile(file);
+        } else {
+            // A mistyped name must not empty the example's grids, as reading "nothing" would.
+            QMessageBox::critical(&window, QStringLiteral("Velmora"),
+                                  QStringLiteral("Projekt ne postoji: ") + files.front());
+        }
     }
 
     if (parser.isSet(screenshots)) {
