@@ -1,0 +1,78 @@
+// "Izvještaj u Word": calculate, ask for the document's name, write the report package in the
+// private temporary folder, convert it to .docx and open it; when the conversion fails, the
+// package itself is kept beside the chosen name as .xml and a warning says so.
+#include "uEmf.h"
+#include "uFiles.h"
+#include "uMain.h"
+#include "uReport.h"
+#include "uWord.h"
+
+#include <QGuiApplication>
+
+namespace velmora {
+
+namespace {
+
+// The busy cursor for as long as the report is being written, restored on every path.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { Restore(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+    void Restore() {
+        if (Active) {
+            QGuiApplication::restoreOverrideCursor();
+            Active = false;
+        }
+    }
+
+private:
+    bool Active = true;
+};
+
+} // namespace
+
+void TfrmMain::ReportClick() {
+    if (!RunCalculation()) {
+        return;
+    }
+    const auto chosen = FPrompts->AskFileName(this, TFileAsk::SaveReport);
+    if (!chosen) {
+        return;
+    }
+    const std::filesystem::path document = WithDefaultExtension(*chosen, ReportExtension);
+    TBusyCursor busy;
+    std::filesystem::path package;
+    try {
+        package = TempDir() / ReportPackageName;
+        WriteReport(FInput, FResults, package);
+    } catch (const std::exception& e) {
+        busy.Restore();
+        FPrompts->ShowError(this, e.what());
+        return;
+    }
+    std::string errorText;
+    if (ConvertWithWord(package, document, errorText)) {
+        busy.Restore();
+        FPrompts->OpenDocument(document);
+        return;
+    }
+    std::filesystem::path fallback = document;
+    fallback.replace_extension(".xml");
+    try {
+        // Written whole beside the name and renamed, so a failed copy leaves no partial file.
+        WriteFileAtomically(fallback, ReadWholeFile(package, TLinks::NoFollow));
+    } catch (const std::exception& e) {
+        busy.Restore();
+        FPrompts->ShowError(this, errorText + "\nIzvještaj nije moguće spremiti kao " +
+                                      fallback.string() + ": " + e.what());
+        return;
+    }
+    busy.Restore();
+    FPrompts->ShowWarning(this, errorText + "\nIzvještaj je spremljen kao " + fallback.string() +
+                                    " i može se otvoriti u Wordu 2007 ili novijem.");
+}
+
+} // namespace velmora
