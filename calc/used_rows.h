@@ -5,7 +5,7 @@
 #include "uCalc.h"
 
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
 
 namespace velmora {
 
@@ -28,12 +28,42 @@ struct TUsedTendon {
 
 // The tendon rows that take part, in table order; a row with Strands <= 0 is ignored everywhere:
 //   for (const auto& [k, tendon] : UsedTendons(input)) ...
-inline auto UsedTendons(const TInput& input) {
-    return std::views::iota(0, TendonRowCount(input)) |
-           std::views::filter([&input](int k) { return input.Tendons[k].Strands > 0; }) |
-           std::views::transform([&input](int k) {
-               return TUsedTendon{k, input.Tendons[k]};
-           });
+// A plain forward range (clang 14 cannot compile libstdc++ 12's views).
+class TUsedTendons {
+public:
+    class TIterator {
+    public:
+        TIterator(const TInput& input, int k, int end) : Input(&input), K(k), End(end) { Skip(); }
+        TUsedTendon operator*() const { return {K, Input->Tendons[static_cast<std::size_t>(K)]}; }
+        TIterator& operator++() {
+            ++K;
+            Skip();
+            return *this;
+        }
+        bool operator==(const TIterator& other) const { return K == other.K; }
+
+    private:
+        void Skip() {
+            while (K < End && Input->Tendons[static_cast<std::size_t>(K)].Strands <= 0) {
+                ++K;
+            }
+        }
+        const TInput* Input;
+        int K;
+        int End;
+    };
+
+    explicit TUsedTendons(const TInput& input) : Input(input), End(TendonRowCount(input)) {}
+    TIterator begin() const { return TIterator(Input, 0, End); }
+    TIterator end() const { return TIterator(Input, End, End); }
+
+private:
+    const TInput& Input;
+    int End;
+};
+
+inline TUsedTendons UsedTendons(const TInput& input) {
+    return TUsedTendons(input);
 }
 
 } // namespace velmora
