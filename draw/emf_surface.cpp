@@ -56,7 +56,6 @@ constexpr int DeviceHeightPx = 1440;
 constexpr int DeviceWidthMm = 508;
 constexpr int DeviceHeightMm = 381;
 
-constexpr std::size_t HeaderSize = 108;
 constexpr std::size_t FontRecordSize = 332;
 
 // Pixels to 0.01 mm at 96 dpi, rounded.
