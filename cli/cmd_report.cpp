@@ -24,8 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view PackageName = "velmora_izvjestaj.xml";
-
 struct TReportCommand {
     std::vector<std::string> Args; // [PROJECT.vlm] OUT
     bool Example = false;
@@ -74,7 +72,7 @@ void RunReport(TReportCommand command) {
     std::filesystem::path package;
     try {
         const std::filesystem::path temp = TempDir();
-        package = temp / PackageName;
+        package = temp / ReportPackageName;
         WriteReport(beam.Input, beam.Results, package, TReportOptions{command.Date, temp});
     } catch (const TFontMissing& e) {
         throw TCliError(ExitFile, e.what());

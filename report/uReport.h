@@ -7,8 +7,13 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace velmora {
+
+// The name of the report package in the temporary folder, where it is written before it is
+// converted (the next report replaces it).
+inline constexpr std::string_view ReportPackageName = "velmora_izvjestaj.xml";
 
 class TDocx;
 

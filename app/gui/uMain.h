@@ -56,11 +56,9 @@ struct TSketchSize {
 };
 TSketchSize SketchSize(int width, int height, int figure);
 
-// The report's save dialog, and the package the report is written to in the private temporary
-// folder before it is converted (the next report replaces it).
+// The report's save dialog (the package name is ReportPackageName of the report unit).
 inline constexpr std::string_view ReportDialogFilter = "Word dokument (*.docx)|*.docx";
 inline constexpr std::string_view ReportExtension = "docx";
-inline constexpr std::string_view ReportPackageName = "velmora_izvjestaj.xml";
 
 // The prompt the sketches tab shows until a calculation has succeeded.
 inline constexpr std::string_view SketchPrompt = "Pokrenite proračun za prikaz skica.";

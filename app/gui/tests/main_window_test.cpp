@@ -6,6 +6,7 @@
 #include "uForm.h"
 #include "uMain.h"
 #include "uProject.h"
+#include "uReport.h"
 #include "uSummary.h"
 
 #include <QApplication>
