@@ -1,12 +1,12 @@
 // velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.xml [--date DD.MM.YYYY.]: calculates
 // as "Proračunaj" does and writes the calculation report. The package and the figures are made
-// in the private temporary folder; OUT.xml receives the package itself, OUT.docx the converted
-// document, or, when the conversion fails, the package beside it as .xml with a warning.
+// in a scratch folder of the run's own inside the private temporary folder; OUT.xml receives the
+// package itself, OUT.docx the converted document, or, when the conversion fails, the package
+// beside it as .xml with a warning.
 #include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
 #include "uDraw.h"
-#include "uEmf.h"
 #include "uFiles.h"
 #include "uReport.h"
 #include "uWord.h"
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -69,11 +70,15 @@ void RunReport(TReportCommand command) {
     }
     const TCalculatedBeam beam = CalculateBeam(command.Project);
 
+    // The package and the figures in a folder of this run's own: two reports written at the same
+    // time must not replace each other's files. The folder goes when the command ends.
+    std::optional<TScratchFolder> scratch;
     std::filesystem::path package;
     try {
-        const std::filesystem::path temp = TempDir();
-        package = temp / ReportPackageName;
-        WriteReport(beam.Input, beam.Results, package, TReportOptions{command.Date, temp});
+        scratch.emplace();
+        package = *scratch / ReportPackageName;
+        WriteReport(beam.Input, beam.Results, package,
+                    TReportOptions{command.Date, scratch->Path()});
     } catch (const TFontMissing& e) {
         throw TCliError(ExitFile, e.what());
     } catch (const std::system_error& e) {

@@ -11,8 +11,8 @@
 
 namespace velmora {
 
-// The name of the report package in the temporary folder, where it is written before it is
-// converted (the next report replaces it).
+// The name of the report package in the report's own scratch folder, where it is written before
+// it is converted.
 inline constexpr std::string_view ReportPackageName = "velmora_izvjestaj.xml";
 
 class TDocx;
@@ -27,7 +27,8 @@ struct TReportContext {
     std::string Date;
 };
 
-// How WriteReport is run; empty fields take today's date and the private temporary folder.
+// How WriteReport is run; empty fields take today's date and a scratch folder of the report's
+// own in the private temporary folder, removed when the package has been written.
 struct TReportOptions {
     std::string Date;
     std::filesystem::path FigureFolder;

@@ -1,9 +1,10 @@
 // The report driver: one document, the parts in their order, the package written last.
 #include "report_doc.h"
 #include "uDocx.h"
-#include "uEmf.h"
+#include "uFiles.h"
 
 #include <ctime>
+#include <optional>
 
 namespace velmora {
 
@@ -67,7 +68,13 @@ void WriteReport(const TInput& input, const TResults& results,
                  const std::filesystem::path& fileName, const TReportOptions& options) {
     // The builder lives on this frame, so it is released whether the report succeeds or not.
     TDocx doc(input.Projekt + " – " + input.Nosac);
-    TReportContext ctx{doc, options.FigureFolder.empty() ? TempDir() : options.FigureFolder,
+    // Without a folder of the caller's, the figures go into a folder of this report's own, so a
+    // report written at the same time elsewhere cannot replace them before the package reads them.
+    std::optional<TScratchFolder> ownFolder;
+    if (options.FigureFolder.empty()) {
+        ownFolder.emplace();
+    }
+    TReportContext ctx{doc, ownFolder ? ownFolder->Path() : options.FigureFolder,
                        options.Date.empty() ? TodayText() : options.Date};
     for (const TWriter write : Writers) {
         write(ctx, input, results);

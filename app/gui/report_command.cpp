@@ -1,13 +1,14 @@
-// "Izvještaj u Word": calculate, ask for the document's name, write the report package in the
-// private temporary folder, convert it to .docx and open it; when the conversion fails, the
-// package itself is kept beside the chosen name as .xml and a warning says so.
-#include "uEmf.h"
+// "Izvještaj u Word": calculate, ask for the document's name, write the report package in a
+// scratch folder of its own inside the private temporary folder, convert it to .docx and open it;
+// when the conversion fails, the package itself is kept beside the chosen name as .xml and a
+// warning says so.
 #include "uFiles.h"
 #include "uMain.h"
 #include "uReport.h"
 #include "uWord.h"
 
 #include <QGuiApplication>
+#include <optional>
 
 namespace velmora {
 
@@ -44,10 +45,13 @@ void TfrmMain::ReportClick() {
     }
     const std::filesystem::path document = WithDefaultExtension(*chosen, ReportExtension);
     TBusyCursor busy;
+    // The package and the figures in a folder of this report's own, removed when it is done.
+    std::optional<TScratchFolder> scratch;
     std::filesystem::path package;
     try {
-        package = TempDir() / ReportPackageName;
-        WriteReport(FInput, FResults, package);
+        scratch.emplace();
+        package = *scratch / ReportPackageName;
+        WriteReport(FInput, FResults, package, TReportOptions{{}, scratch->Path()});
     } catch (const std::exception& e) {
         busy.Restore();
         FPrompts->ShowError(this, e.what());

@@ -134,6 +134,12 @@ private:
         return fs::path(Files.path().toStdString()) / name;
     }
 
+    // Whether the private temporary folder holds nothing (or was never made).
+    bool PrivateFolderIsEmpty() const {
+        const fs::path folder = fs::path(Runtime.path().toStdString()) / "velmora";
+        return !fs::exists(folder) || fs::is_empty(folder);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(Runtime.isValid());
@@ -515,20 +521,19 @@ private slots:
         QCOMPARE(w.Script->Opened, std::vector<fs::path>{document});
         QVERIFY(!fs::exists(folder / "nosac.xml"));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // The package and the figures were written in a folder of the report's own, now gone.
+        QVERIFY(PrivateFolderIsEmpty());
     }
 
     void cancellingTheReportDialogWritesNothing() {
         TWindow w;
-        const fs::path package =
-            fs::path(Runtime.path().toStdString()) / "velmora" / std::string(ReportPackageName);
-        fs::remove(package);
         const fs::path folder = FilePath("rep3");
         fs::create_directories(folder);
         w->btnReport->click(); // no answer: the dialog is cancelled
         QCOMPARE(w.Script->Asked, std::vector<TFileAsk>{TFileAsk::SaveReport});
         QVERIFY(!w.Script->BusyCursorWhileAsking);
         QVERIFY(fs::is_empty(folder));
-        QVERIFY(!fs::exists(package));
+        QVERIFY(PrivateFolderIsEmpty());
         QVERIFY(w.Script->Errors.empty() && w.Script->Warnings.empty());
         // The new summary stands on the results tab.
         QCOMPARE(w->memResults->toPlainText(), ExpectedExampleSummary());
