@@ -3,6 +3,7 @@
 #include "end_distance.h"
 #include "layer_table.h"
 #include "uCalc.h"
+#include "uls_memo.h"
 #include "uls_search.h"
 #include "used_rows.h"
 
@@ -21,8 +22,9 @@ struct TUlsStation {
     const TResults* Results = nullptr;
     TLayerTable Layers;
     std::array<double, MaxTendons> Depth{};
-    double EpsP0 = 0; // strain from the final prestress, gammaP = 1.0
-    double Fp = 0;    // stress limit of the prestressing steel
+    double EpsP0 = 0;         // strain from the final prestress, gammaP = 1.0
+    double Fp = 0;            // stress limit of the prestressing steel
+    TUlsMemo* Memo = nullptr; // residuals shared with the neighbouring stations, if any
 };
 
 TUlsStation UlsStation(const TInput& input, const TResults& results, int i, double limit) {
@@ -38,8 +40,13 @@ TUlsStation UlsStation(const TInput& input, const TResults& results, int i, doub
     return st;
 }
 
+// The strain of tendon row k for a neutral axis at depth x.
+double TendonStrain(const TUlsStation& st, int k, double x) {
+    return st.EpsP0 + st.Results->EpsCu3 * (st.Depth[k] - x) / x;
+}
+
 // Fc - sum Fp - Fs1 + Fs2 for a neutral axis at depth x; fills state when one is given.
-double Residual(const TUlsStation& st, double x, TUlsState* state) {
+double ComputeResidual(const TUlsStation& st, double x, TUlsState* state) {
     const TInput& input = *st.Input;
     const TResults& results = *st.Results;
     const double h = input.H;
@@ -51,7 +58,7 @@ double Residual(const TUlsStation& st, double x, TUlsState* state) {
 
     double sumFp = 0;
     for (const auto& [k, row] : UsedTendons(input)) {
-        const double eps = st.EpsP0 + results.EpsCu3 * (st.Depth[k] - x) / x;
+        const double eps = TendonStrain(st, k, x);
         const double sig = SteelStress(eps, input.Ep, st.Fp);
         const double force = row.Strands * sig * input.ApS;
         sumFp += force;
@@ -79,6 +86,81 @@ double Residual(const TUlsStation& st, double x, TUlsState* state) {
         state->SigS1 = sigS1;
     }
     return fc - sumFp - fs1 + fs2;
+}
+
+// Whether every tendon of the station is stressed to its limit Fp for every neutral axis depth
+// in (0, x]. The computed strain E·eps never falls as the depth falls: the tendon lies below the
+// axis (D - x >= 0), and each rounded operation on it (D - x, times eps_cu3 >= 0, over x > 0,
+// plus eps_p0, times Ep >= 0) is monotone; so E·eps above Fp at x holds at every smaller depth.
+bool AllAtLimit(const TUlsStation& st, double x) {
+    const TInput& input = *st.Input;
+    if (!(x > 0) || !(st.Results->EpsCu3 >= 0) || !(input.Ep >= 0)) {
+        return false;
+    }
+    for (const auto& [k, row] : UsedTendons(input)) {
+        if (!(st.Depth[k] >= x) || !(input.Ep * TendonStrain(st, k, x) > st.Fp)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The residual of the searches: read from the memo where a neighbouring station computed the
+// same, else computed; either way recorded for the next station.
+double Residual(const TUlsStation& st, double x) {
+    if (st.Memo == nullptr) {
+        return ComputeResidual(st, x, nullptr);
+    }
+    double r = 0;
+    if (!st.Memo->Find(x, r)) {
+        r = ComputeResidual(st, x, nullptr);
+    }
+    st.Memo->Record(x, r);
+    return r;
+}
+
+// At the start of a station: the residuals kept by the previous one may be read when this
+// station stresses every tendon to the same limit over their whole range.
+void BeginStation(TUlsStation& st, TUlsMemo& memo) {
+    memo.Begin(memo.Kept.Count > 0 && memo.Fp == st.Fp && memo.Lo > 0 && AllAtLimit(st, memo.Hi));
+    st.Memo = &memo;
+}
+
+// At the end of a station: keeps what it evaluated where every tendon was at its limit. That
+// holds for every depth up to the largest one where it holds, so the largest depths are tried
+// in turn until one passes (usually the second: the search's upper end lies above the tendons).
+void EndStation(const TUlsStation& st, TUlsMemo& memo) {
+    const TUlsMemo::TEntries& seen = memo.Seen;
+    double above = std::numeric_limits<double>::infinity(); // depths from here on failed
+    double hi = -above;
+    for (int tries = 0; tries < 4; ++tries) {
+        double largest = -std::numeric_limits<double>::infinity();
+        for (int n = 0; n < seen.Count; ++n) {
+            if (seen.X[n] < above && seen.X[n] > largest) {
+                largest = seen.X[n];
+            }
+        }
+        if (AllAtLimit(st, largest)) {
+            hi = largest;
+            break;
+        }
+        above = largest;
+    }
+    TUlsMemo::TEntries& kept = memo.Kept; // what the previous station left is used up
+    kept.Count = 0;
+    double lo = std::numeric_limits<double>::infinity();
+    for (int n = 0; n < seen.Count; ++n) {
+        const double x = seen.X[n];
+        if (x <= hi && x > 0) {
+            kept.X[kept.Count] = x;
+            kept.R[kept.Count] = seen.R[n];
+            ++kept.Count;
+            lo = std::min(lo, x);
+        }
+    }
+    memo.Fp = st.Fp;
+    memo.Lo = lo;
+    memo.Hi = hi;
 }
 
 // The bisection below asks only whether the residual at a midpoint is positive. Its answers, and
@@ -130,7 +212,7 @@ struct TCertainSigns {
         if (x >= Above) {
             return true;
         }
-        const double r = Residual(st, x, nullptr);
+        const double r = Residual(st, x);
         Learn(x, r);
         return r > 0;
     }
@@ -178,12 +260,12 @@ TCertainSigns CertainSigns(const TUlsStation& st, double lo, double hi, double r
     signs.Margin = 1e-12 * scale;
     signs.Learn(hi, residualHi);
     if (hint > lo && hint < hi) {
-        signs.Learn(hint * (1 - 1e-4), Residual(st, hint * (1 - 1e-4), nullptr));
-        signs.Learn(hint * (1 + 1e-4), Residual(st, hint * (1 + 1e-4), nullptr));
+        signs.Learn(hint * (1 - 1e-4), Residual(st, hint * (1 - 1e-4)));
+        signs.Learn(hint * (1 + 1e-4), Residual(st, hint * (1 + 1e-4)));
     }
     if (!(signs.Below > -std::numeric_limits<double>::infinity()) ||
         !(signs.Above < std::numeric_limits<double>::infinity())) {
-        signs.Learn(lo, Residual(st, lo, nullptr));
+        signs.Learn(lo, Residual(st, lo));
     }
     if (!(signs.Below > -std::numeric_limits<double>::infinity()) ||
         !(signs.Above < std::numeric_limits<double>::infinity())) {
@@ -202,16 +284,16 @@ TCertainSigns CertainSigns(const TUlsStation& st, double lo, double hi, double r
                 break;
             }
         }
-        const double r = Residual(st, x, nullptr);
+        const double r = Residual(st, x);
         if (!signs.Learn(x, r)) {
             // Within the margin of the neutral axis: a sure sign a little to either side.
             for (double offset = 1e-10; offset < 1e-3; offset *= 16) {
-                if (signs.Learn(x * (1 - offset), Residual(st, x * (1 - offset), nullptr))) {
+                if (signs.Learn(x * (1 - offset), Residual(st, x * (1 - offset)))) {
                     break;
                 }
             }
             for (double offset = 1e-10; offset < 1e-3; offset *= 16) {
-                if (signs.Learn(x * (1 + offset), Residual(st, x * (1 + offset), nullptr))) {
+                if (signs.Learn(x * (1 + offset), Residual(st, x * (1 + offset)))) {
                     break;
                 }
             }
@@ -267,27 +349,56 @@ double BondLimit(const TInput& input, const TResults& results, int i) {
 
 double ResidualForce(const TInput& input, const TResults& results, int i, double x, double limit,
                      TUlsState* state) {
-    return Residual(UlsStation(input, results, i, limit), x, state);
+    return ComputeResidual(UlsStation(input, results, i, limit), x, state);
 }
 
 TUlsState UlsAtStation(const TInput& input, const TResults& results, int i) {
     return UlsAtStationSearch(input, results, i, TUlsSearch::Shortcut, 0);
 }
 
-TUlsState UlsAtStationSearch(const TInput& input, const TResults& results, int i, TUlsSearch search,
-                             double hint) {
+namespace {
+
+// The neutral axis at station i (see TCertainSigns), with the residuals of the neighbouring
+// stations when memo is given.
+TUlsState SearchStation(const TInput& input, const TResults& results, int i, TUlsSearch search,
+                        double hint, TUlsMemo* memo) {
     const double limit = BondLimit(input, results, i);
-    const TUlsStation st = UlsStation(input, results, i, limit);
+    TUlsStation st = UlsStation(input, results, i, limit);
+    if (memo != nullptr) {
+        BeginStation(st, *memo);
+    }
     TUlsState state{};
     double lo = 0.5;
     double hi = 3 * input.H;
-    const double residualHi = Residual(st, hi, nullptr);
+    const double residualHi = Residual(st, hi);
     state.Ok = residualHi > 0;
     TCertainSigns signs;
     if (search == TUlsSearch::Shortcut) {
         signs = CertainSigns(st, lo, hi, residualHi, hint);
     }
-    for (int step = 0; step < 100; ++step) {
+    int step = 0;
+    TUlsMemo::TKnownSteps* known = memo != nullptr ? &memo->Steps : nullptr;
+    if (known != nullptr && known->Valid && known->Below == signs.Below &&
+        known->Above == signs.Above) {
+        lo = known->Lo;
+        hi = known->Hi;
+        step = known->Step;
+    } else {
+        // The steps whose midpoint has a certain sign, in a loop without branches on that sign.
+        for (; step < 100; ++step) {
+            const double mid = (lo + hi) / 2;
+            if (mid == lo || mid == hi || (mid > signs.Below && mid < signs.Above)) {
+                break;
+            }
+            const bool up = mid >= signs.Above;
+            hi = up ? mid : hi;
+            lo = up ? lo : mid;
+        }
+        if (known != nullptr) {
+            *known = {true, signs.Below, signs.Above, lo, hi, step};
+        }
+    }
+    for (; step < 100; ++step) {
         const double mid = (lo + hi) / 2;
         const bool last = mid == lo || mid == hi;
         if (signs.Positive(st, mid)) {
@@ -299,7 +410,10 @@ TUlsState UlsAtStationSearch(const TInput& input, const TResults& results, int i
             break; // no double lies between lo and hi: the remaining steps repeat this one
         }
     }
-    Residual(st, (lo + hi) / 2, &state);
+    ComputeResidual(st, (lo + hi) / 2, &state);
+    if (memo != nullptr) {
+        EndStation(st, *memo);
+    }
 
     // Moments of all forces about the top fibre.
     double m = state.Fs1 * (input.H - input.YAs1) - state.Fs2 * input.YAs2 - state.Fc * state.Zc;
@@ -310,26 +424,42 @@ TUlsState UlsAtStationSearch(const TInput& input, const TResults& results, int i
     return state;
 }
 
+} // namespace
+
+TUlsState UlsAtStationSearch(const TInput& input, const TResults& results, int i, TUlsSearch search,
+                             double hint) {
+    return SearchStation(input, results, i, search, hint, nullptr);
+}
+
 void CalcBending(const TInput& input, TResults& results) {
     results.IUls = results.ICrit;
     double best = -1;
-    std::array<TUlsState, StationCount> states;
+    bool chosen = false; // a station's ratio has been taken
+    double previousX = 0.0;
+    TUlsMemo memo;
     for (int i = 0; i < StationCount; ++i) {
         // The neighbouring station's axis only tells the search where to look first.
-        const double hint = i > 0 ? states[i - 1].X : 0.0;
-        states[i] = UlsAtStationSearch(input, results, i, TUlsSearch::Shortcut, hint);
-        results.MRd[i] = states[i].MRd;
-        results.Xu[i] = states[i].X;
+        const TUlsState state =
+            SearchStation(input, results, i, TUlsSearch::Shortcut, previousX, &memo);
+        previousX = state.X;
+        results.MRd[i] = state.MRd;
+        results.Xu[i] = state.X;
         // The two stations at each support take no part in the choice.
         if (i >= 2 && i <= StationCount - 3) {
             const double u = results.MEd[i] / std::max(1.0, results.MRd[i]);
             if (u > best) {
                 best = u;
                 results.IUls = i;
+                results.Uls = state;
+                chosen = true;
+                continue;
             }
         }
+        // Without a ratio to go by (none is a number), the critical station's state stands.
+        if (!chosen && i == results.IUls) {
+            results.Uls = state;
+        }
     }
-    results.Uls = states[results.IUls];
 }
 
 } // namespace velmora

@@ -27,15 +27,25 @@ double Distribution(double mcr, double m) {
     return std::max(1 - 0.5 * (ratio * ratio), 0.0);
 }
 
-// Trapezoidal rule over the stations of curvature times the unit-load moment at xj.
-double UnitLoadIntegral(const TStationArray& kappa, const TStationArray& x, double L, double xj) {
-    double sum = 0;
+// Trapezoidal rule over the stations of curvature times the unit-load moment at xj, for the
+// curvatures at transfer and at the end of the design life together (each unit-load moment, with
+// its divisions, is worked out once for both).
+struct TDeflections {
+    double W0 = 0;
+    double WInf = 0;
+};
+
+TDeflections UnitLoadIntegrals(const TStationArray& kappa0, const TStationArray& kappaInf,
+                               const TStationArray& x, double L, double xj) {
+    double sum0 = 0;
+    double sumInf = 0;
     for (int i = 0; i < StationCount; ++i) {
         const double m = x[i] <= xj ? (L - xj) * x[i] / L : (L - x[i]) * xj / L;
         const double weight = (i == 0 || i == StationCount - 1) ? 0.5 : 1.0;
-        sum += weight * kappa[i] * m;
+        sum0 += weight * kappa0[i] * m;
+        sumInf += weight * kappaInf[i] * m;
     }
-    return L / 40 * sum;
+    return {L / 40 * sum0, L / 40 * sumInf};
 }
 
 } // namespace
@@ -81,8 +91,9 @@ void CalcDeflection(const TInput& input, TResults& results) {
     results.IDefl = 0;
     for (int j = 0; j < StationCount; ++j) {
         const double xj = results.X[j];
-        results.W0[j] = UnitLoadIntegral(kappa0, results.X, L, xj);
-        results.WInf[j] = UnitLoadIntegral(kappaInf, results.X, L, xj);
+        const TDeflections w = UnitLoadIntegrals(kappa0, kappaInf, results.X, L, xj);
+        results.W0[j] = w.W0;
+        results.WInf[j] = w.WInf;
         if (std::fabs(results.WInf[j]) > std::fabs(results.WInf[results.IDefl])) {
             results.IDefl = j;
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -16,7 +17,7 @@ std::string IndexText(std::size_t i) {
 namespace {
 
 template <class R>
-std::optional<std::string> NonFiniteInRecord(const R& record, std::optional<TStageId> stage);
+std::optional<std::string> NonFiniteInRecord(const R& record);
 
 // Path of the first non-finite number inside value, relative to it (empty: value itself).
 template <class T>
@@ -31,7 +32,7 @@ std::optional<std::string> NonFinite(const T& value) {
         }
         return std::nullopt;
     } else if constexpr (IsRecord<T>) {
-        if (auto path = NonFiniteInRecord(value, std::nullopt)) {
+        if (auto path = NonFiniteInRecord(value)) {
             return "." + *path;
         }
         return std::nullopt;
@@ -40,34 +41,59 @@ std::optional<std::string> NonFinite(const T& value) {
     }
 }
 
+// Path of the first non-finite number inside the field, starting with its name.
 template <class R>
-std::optional<std::string> NonFiniteInRecord(const R& record, std::optional<TStageId> stage) {
-    for (const auto& field : FieldsOf<R>()) {
-        if (stage && field.Stage != *stage) {
-            continue;
-        }
-        const auto path = std::visit(
-            [&](auto member) -> std::optional<std::string> {
-                const auto& value = record.*member;
-                using T = std::remove_cvref_t<decltype(value)>;
-                if constexpr (TIsStdArray<T>::value) {
-                    const std::size_t used = UsedEntries(record, field, value);
-                    for (std::size_t i = 0; i < used; ++i) {
-                        if (auto inner = NonFinite(value[i])) {
-                            return IndexText(i) + *inner;
-                        }
+std::optional<std::string> NonFiniteInField(const R& record, const TField<R>& field) {
+    const auto path = std::visit(
+        [&](auto member) -> std::optional<std::string> {
+            const auto& value = record.*member;
+            using T = std::remove_cvref_t<decltype(value)>;
+            if constexpr (TIsStdArray<T>::value) {
+                const std::size_t used = UsedEntries(record, field, value);
+                for (std::size_t i = 0; i < used; ++i) {
+                    if (auto inner = NonFinite(value[i])) {
+                        return IndexText(i) + *inner;
                     }
-                    return std::nullopt;
-                } else {
-                    return NonFinite(value);
                 }
-            },
-            field.Member);
-        if (path) {
-            return std::string(field.Name) + *path;
+                return std::nullopt;
+            } else {
+                return NonFinite(value);
+            }
+        },
+        field.Member);
+    if (path) {
+        return std::string(field.Name) + *path;
+    }
+    return std::nullopt;
+}
+
+template <class R>
+std::optional<std::string> NonFiniteInRecord(const R& record) {
+    for (const auto& field : FieldsOf<R>()) {
+        if (auto path = NonFiniteInField(record, field)) {
+            return path;
         }
     }
     return std::nullopt;
+}
+
+// The fields of the results that each stage writes, in their order; worked out once, since the
+// driver asks after every stage of every run.
+std::span<const std::size_t> StageFields(TStageId stage) {
+    static const auto table = [] {
+        std::array<std::vector<std::size_t>, StageChecks + 1> fields;
+        const auto all = FieldsOf<TResults>();
+        for (std::size_t n = 0; n < all.size(); ++n) {
+            if (all[n].Stage >= StageNone && all[n].Stage <= StageChecks) {
+                fields[static_cast<std::size_t>(all[n].Stage)].push_back(n);
+            }
+        }
+        return fields;
+    }();
+    if (stage < StageNone || stage > StageChecks) {
+        return {};
+    }
+    return table[static_cast<std::size_t>(stage)];
 }
 
 bool Close(double a, double b, double relTol) {
@@ -127,7 +153,13 @@ void DiffRecord(const R& a, const R& b, double relTol, const std::string& prefix
 } // namespace
 
 std::string FirstNonFinite(const TResults& results, TStageId stage) {
-    return NonFiniteInRecord(results, stage).value_or(std::string());
+    const auto all = FieldsOf<TResults>();
+    for (const std::size_t n : StageFields(stage)) {
+        if (auto path = NonFiniteInField(results, all[n])) {
+            return *path;
+        }
+    }
+    return std::string();
 }
 
 std::vector<std::string> DifferentFields(const TResults& a, const TResults& b, double relTol) {
