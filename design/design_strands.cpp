@@ -30,12 +30,39 @@ TRatedCheck WorstFailing(const TResults& results) {
     return worst;
 }
 
-// The proposal: its records, the governing checks and the designs with one strand fewer.
+// The proposal: its records, the governing checks and the designs with one strand fewer (all
+// calculated at once on the search's threads).
 void DescribeFound(TSearchContext& context, const TVariant& best, TDesignResult& result) {
-    TEvaluator evaluator(context.Base, context.Rows);
-    evaluator.Evaluate(best.Counts);
-    result.Design = evaluator.Input();
-    result.Results = evaluator.Results();
+    std::vector<std::size_t> rows; // the rows that can lose a strand within the space
+    for (std::size_t j = 0; j < context.Rows.size(); ++j) {
+        if (best.Counts[j] > 1) {
+            rows.push_back(j);
+        }
+    }
+    std::vector<TLeanerDesign> leaner(rows.size());
+    context.Workers.Run(rows.size() + 1, [&](std::size_t n, int worker) {
+        TEvaluator& evaluator = context.Evaluators[static_cast<std::size_t>(worker)];
+        if (n == 0) {
+            evaluator.Evaluate(best.Counts);
+            result.Design = evaluator.Input();
+            result.Results = evaluator.Results();
+            return;
+        }
+        const std::size_t j = rows[n - 1];
+        TCounts fewer = best.Counts;
+        --fewer[j];
+        const TOutcome outcome = evaluator.Evaluate(fewer);
+        TLeanerDesign& design = leaner[n - 1];
+        design.Row = context.Rows[j] + 1;
+        design.Strands = fewer[j];
+        design.Passes = outcome.Passes;
+        design.Message = evaluator.Message();
+        if (!outcome.Passes && design.Message.empty()) {
+            design.Failing = WorstFailing(evaluator.Results());
+        }
+    });
+    context.Evaluated += static_cast<std::int64_t>(rows.size());
+    result.Leaner = std::move(leaner);
     for (const TRatedCheck& rated : RatedChecks(result.Results)) {
         if (rated.Ratio >= 0.95) {
             result.Governing.push_back(rated);
@@ -43,29 +70,11 @@ void DescribeFound(TSearchContext& context, const TVariant& best, TDesignResult&
     }
     std::stable_sort(result.Governing.begin(), result.Governing.end(),
                      [](const TRatedCheck& a, const TRatedCheck& b) { return a.Ratio > b.Ratio; });
-    for (std::size_t j = 0; j < context.Rows.size(); ++j) {
-        if (best.Counts[j] <= 1) {
-            continue; // no strand fewer within the space: the row would fall away
-        }
-        TCounts fewer = best.Counts;
-        --fewer[j];
-        const TOutcome outcome = evaluator.Evaluate(fewer);
-        ++context.Evaluated;
-        TLeanerDesign leaner;
-        leaner.Row = context.Rows[j] + 1;
-        leaner.Strands = fewer[j];
-        leaner.Passes = outcome.Passes;
-        leaner.Message = evaluator.Message();
-        if (!outcome.Passes && leaner.Message.empty()) {
-            leaner.Failing = WorstFailing(evaluator.Results());
-        }
-        result.Leaner.push_back(leaner);
-    }
 }
 
 // No design passes (or none was found): the design with the largest counts and why it fails.
-void DescribeNotFound(const TSearchContext& context, int maxStrands, TDesignResult& result) {
-    TEvaluator evaluator(context.Base, context.Rows);
+void DescribeNotFound(TSearchContext& context, int maxStrands, TDesignResult& result) {
+    TEvaluator& evaluator = context.Evaluators.front();
     TCounts largest{};
     for (std::size_t j = 0; j < context.Rows.size(); ++j) {
         largest[j] = maxStrands;
@@ -101,8 +110,8 @@ TDesignResult DesignStrands(const TInput& input, const TDesignOptions& options) 
     const int threads = options.Threads > 0
                             ? options.Threads
                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    TSearchContext context{input, ActiveRows(input), threads, options.Stop, options.Progress,
-                           0,     options.MaxStrands};
+    TSearchContext context(input, threads, options.Stop, options.Progress);
+    context.Planned = options.MaxStrands; // the same mode's counts, until a search says more
 
     TDesignResult result;
     result.Mode = options.Mode;

@@ -1,12 +1,16 @@
-// Many variants at once: the threads take small chunks of the list in turn, each with its own
-// records; the calling thread takes part and reports the progress.
+// Many variants at once on the search's threads, each worker with its own evaluator; the calling
+// thread takes part and reports the progress.
 #include "variants.h"
 
-#include <algorithm>
-#include <mutex>
-#include <thread>
+#include <atomic>
 
 namespace velmora {
+
+TSearchContext::TSearchContext(const TInput& base, int threads, const std::atomic<bool>* stop,
+                               std::function<void(const TDesignProgress&)> progress)
+    : Base(base), Rows(ActiveRows(base)), Workers(threads),
+      Evaluators(static_cast<std::size_t>(Workers.Count()), TEvaluator(base, Rows)), Stop(stop),
+      Progress(std::move(progress)) {}
 
 void TSearchContext::Report(std::int64_t running) const {
     if (Progress) {
@@ -16,55 +20,21 @@ void TSearchContext::Report(std::int64_t running) const {
 }
 
 void EvaluateAll(TSearchContext& context, std::span<TVariant> variants, TEvaluation evaluation) {
-    constexpr std::size_t Chunk = 4;
-    std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> done{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-
-    auto work = [&](bool reports) {
-        try {
-            TEvaluator evaluator(context.Base, context.Rows);
-            for (;;) {
-                if (context.StopRequested()) {
-                    return;
-                }
-                const std::size_t first = next.fetch_add(Chunk);
-                if (first >= variants.size()) {
-                    return;
-                }
-                const std::size_t last = std::min(first + Chunk, variants.size());
-                for (std::size_t v = first; v < last; ++v) {
-                    variants[v].Outcome = evaluation == TEvaluation::Verdict
-                                              ? evaluator.Verdict(variants[v].Counts)
-                                              : evaluator.Evaluate(variants[v].Counts);
-                }
-                done.fetch_add(static_cast<std::int64_t>(last - first));
-                if (reports) {
-                    context.Report(done.load());
-                }
-            }
-        } catch (...) {
-            const std::lock_guard lock(failureLock);
-            failure = std::current_exception();
-            next.store(variants.size());
+    context.Workers.Run(variants.size(), [&](std::size_t v, int worker) {
+        if (context.StopRequested()) {
+            return; // the variant keeps Outcome.Evaluated = false
         }
-    };
-
-    const std::size_t wanted =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(context.Threads, 1)),
-                              (variants.size() + Chunk - 1) / Chunk);
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < wanted; ++t) {
-            helpers.emplace_back(work, false);
+        TEvaluator& evaluator = context.Evaluators[static_cast<std::size_t>(worker)];
+        variants[v].Outcome = evaluation == TEvaluation::Verdict
+                                  ? evaluator.Verdict(variants[v].Counts)
+                                  : evaluator.Evaluate(variants[v].Counts);
+        const std::int64_t finished = done.fetch_add(1) + 1;
+        if (worker == 0) {
+            context.Report(finished);
         }
-        work(true);
-    } // the helpers join here
+    });
     context.Evaluated += done.load();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
 }
 
 } // namespace velmora

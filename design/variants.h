@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uDesign.h"
+#include "workers.h"
 
 #include <array>
 #include <atomic>
@@ -64,11 +65,16 @@ private:
     std::string Fault;
 };
 
-// Shared by the evaluations of one search: how many ran, whether to stop, progress.
+// Shared by the evaluations of one search: its threads with an evaluator each, how many ran,
+// whether to stop, progress.
 struct TSearchContext {
+    TSearchContext(const TInput& base, int threads, const std::atomic<bool>* stop,
+                   std::function<void(const TDesignProgress&)> progress);
+
     const TInput& Base;
     std::vector<int> Rows;
-    int Threads = 1;
+    TWorkers Workers;
+    std::vector<TEvaluator> Evaluators; // one per worker
     const std::atomic<bool>* Stop = nullptr;
     std::function<void(const TDesignProgress&)> Progress;
     std::int64_t Evaluated = 0;

@@ -161,7 +161,8 @@ TEST(DesignStrands, MatchesBruteForceInBothModes) {
                          (mode == TDesignMode::Same ? ", same" : ", each"));
             const std::optional<TBrute> expected = BruteForce(input, mode, beam.MaxStrands);
             ASSERT_TRUE(expected.has_value()) << "the case needs a passing design";
-            for (int threads : {1, 2}) {
+            std::optional<TDesignResult> onOneThread;
+            for (int threads : {1, 2, 3}) {
                 TDesignOptions options;
                 options.Mode = mode;
                 options.MaxStrands = beam.MaxStrands;
@@ -180,6 +181,21 @@ TEST(DesignStrands, MatchesBruteForceInBothModes) {
                     back.Tendons[row].Strands = input.Tendons[row].Strands;
                 }
                 EXPECT_EQ(DifferentFields(back, input), std::vector<std::string>{});
+                // The same search on any number of threads: the variants it counts, the leaner
+                // designs and the governing checks.
+                if (!onOneThread) {
+                    onOneThread = result;
+                    continue;
+                }
+                EXPECT_EQ(result.Evaluated, onOneThread->Evaluated) << threads << " threads";
+                ASSERT_EQ(result.Leaner.size(), onOneThread->Leaner.size());
+                for (std::size_t j = 0; j < result.Leaner.size(); ++j) {
+                    EXPECT_EQ(result.Leaner[j].Row, onOneThread->Leaner[j].Row);
+                    EXPECT_EQ(result.Leaner[j].Strands, onOneThread->Leaner[j].Strands);
+                    EXPECT_EQ(result.Leaner[j].Passes, onOneThread->Leaner[j].Passes);
+                    EXPECT_EQ(result.Leaner[j].Failing.Ratio, onOneThread->Leaner[j].Failing.Ratio);
+                }
+                EXPECT_EQ(result.Governing.size(), onOneThread->Governing.size());
             }
         }
     }
