@@ -3,6 +3,7 @@
 #include "field_table.h"
 #include "uText.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,46 +20,81 @@ std::string Quoted(const std::string& path) {
 
 // ----- writing
 
+// The records are written straight into the text, in the form nlohmann::json's dump(-1) gives
+// its values (numbers through the same shortest-digits routine, non-finite numbers as null,
+// texts through the library itself), without building a tree of values first: a result holds
+// thousands of numbers, and the batch writes one result per line.
+class TJsonText {
+public:
+    std::string Text;
+
+    void Key(std::string_view name) {
+        Text += '"';
+        Text += name; // the field names are plain ASCII identifiers
+        Text += "\":";
+    }
+    void Value(double value) {
+        if (!std::isfinite(value)) {
+            Text += "null";
+            return;
+        }
+        std::array<char, 64> digits{};
+        const char* end =
+            nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+        Text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    }
+    void Value(std::int32_t value) { Text += IntText(value); }
+    void Value(bool value) { Text += value ? "true" : "false"; }
+    void Value(const std::string& value) {
+        // A text that is not valid UTF-8 is written with replacement characters, never refused.
+        Text += TJson(value).dump(-1, ' ', false, TJson::error_handler_t::replace);
+    }
+};
+
 template <class R>
-TJson RecordToJson(const R& record);
+void WriteRecord(TJsonText& out, const R& record);
 
 template <class T>
-TJson ValueToJson(const T& value, std::size_t used) {
+void WriteValue(TJsonText& out, const T& value, std::size_t used) {
     if constexpr (TIsStdArray<T>::value) {
         using TEntry = typename T::value_type;
-        TJson list = TJson::array();
+        out.Text += '[';
         for (std::size_t i = 0; i < used; ++i) {
+            if (i > 0) {
+                out.Text += ',';
+            }
             std::size_t inner = 0;
             if constexpr (TIsStdArray<TEntry>::value) {
                 inner = std::tuple_size_v<TEntry>;
             }
-            list.push_back(ValueToJson(value[i], inner));
+            WriteValue(out, value[i], inner);
         }
-        return list;
+        out.Text += ']';
     } else if constexpr (IsRecord<T>) {
-        return RecordToJson(value);
+        WriteRecord(out, value);
     } else {
-        return TJson(value);
+        out.Value(value);
     }
 }
 
 template <class R>
-TJson RecordToJson(const R& record) {
-    TJson object = TJson::object();
+void WriteRecord(TJsonText& out, const R& record) {
+    out.Text += '{';
+    bool first = true;
     ForEachField(record, [&](const TField<R>& field, const auto& value) {
         using T = std::remove_cvref_t<decltype(value)>;
         std::size_t used = 0;
         if constexpr (TIsStdArray<T>::value) {
             used = UsedEntries(record, field, value);
         }
-        object[std::string(field.Name)] = ValueToJson(value, used);
+        if (!first) {
+            out.Text += ',';
+        }
+        first = false;
+        out.Key(field.Name);
+        WriteValue(out, value, used);
     });
-    return object;
-}
-
-std::string Dump(const TJson& json) {
-    // A text that is not valid UTF-8 is written with replacement characters, never refused.
-    return json.dump(-1, ' ', false, TJson::error_handler_t::replace);
+    out.Text += '}';
 }
 
 // ----- reading
@@ -213,18 +249,27 @@ void RecordFromJson(const TJson& json, R& record, const std::string& prefix) {
 } // namespace
 
 std::string InputToJson(const TInput& input) {
-    return Dump(RecordToJson(input));
+    TJsonText out;
+    WriteRecord(out, input);
+    return std::move(out.Text);
 }
 
 std::string ResultsToJson(const TResults& results) {
-    return Dump(RecordToJson(results));
+    TJsonText out;
+    out.Text.reserve(64 * 1024);
+    WriteRecord(out, results);
+    return std::move(out.Text);
 }
 
 std::string CalcToJson(const TInput& input, const TResults& results) {
-    TJson both = TJson::object();
-    both["input"] = RecordToJson(input);
-    both["results"] = RecordToJson(results);
-    return Dump(both);
+    TJsonText out;
+    out.Text.reserve(64 * 1024);
+    out.Text += "{\"input\":";
+    WriteRecord(out, input);
+    out.Text += ",\"results\":";
+    WriteRecord(out, results);
+    out.Text += '}';
+    return std::move(out.Text);
 }
 
 void InputFromJson(std::string_view text, TInput& input) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -85,6 +86,45 @@ TEST(CalcToJson, BrokenTextIsReplacedNotRefused) {
     const ordered_json json = ordered_json::parse(InputToJson(input));
     EXPECT_EQ(json.at("Izradio"), "a\xEF\xBF\xBD"
                                   "b");
+}
+
+// The records are written directly, not through a tree of values: each value must read exactly
+// as the library's own dump of it, awkward numbers and texts included.
+TEST(CalcToJson, ValuesAreWrittenAsTheLibraryDumpsThem) {
+    const double numbers[] = {0.0,
+                              -0.0,
+                              0.1 + 0.2,
+                              -1234.5,
+                              1e-300,
+                              5e-324,
+                              1.7976931348623157e308,
+                              123456789012345680.0,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()};
+    for (const double value : numbers) {
+        TInput input = ExampleBeam();
+        input.Fck = value;
+        EXPECT_NE(InputToJson(input).find("\"Fck\":" + ordered_json(value).dump() + ","),
+                  std::string::npos)
+            << value;
+    }
+    const std::string texts[] = {"", "Most \"Sava\" \\ čvor", "tab\tnova\nred\x01\x1f",
+                                 "a\xff\xfe"};
+    for (const std::string& text : texts) {
+        TInput input = ExampleBeam();
+        input.Projekt = text;
+        const std::string expected =
+            ordered_json(text).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        EXPECT_NE(InputToJson(input).find("\"Projekt\":" + expected + ","), std::string::npos)
+            << text;
+    }
+    TInput input = ExampleBeam();
+    input.TendonCount = -3;
+    input.Rel = -2;
+    const std::string text = InputToJson(input);
+    EXPECT_NE(text.find("\"TendonCount\":-3,"), std::string::npos);
+    EXPECT_NE(text.find("\"Tendons\":[],"), std::string::npos);
+    EXPECT_NE(text.find("\"Rel\":-2,"), std::string::npos);
 }
 
 TEST(InputFromJson, RoundTripsEveryField) {
