@@ -1,6 +1,6 @@
 // Speed of the automatic design and of the batch: variants per second of the each mode on the
-// example beam (its two cables, up to 31 strands each) on one thread and on two, and lines per
-// second of calc --batch over 10 000 inputs.
+// example beam (its two cables, up to 31 strands each) and with a third cable, on one thread and
+// on two, and lines per second of calc --batch over 10 000 inputs.
 #include "calc_batch.h"
 #include "uCalc.h"
 #include "uDesign.h"
@@ -26,9 +26,7 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_DesignEachExample(benchmark::State& state) {
-    velmora::TInput input;
-    velmora::SetDefaults(input);
+void DesignEach(benchmark::State& state, const velmora::TInput& input) {
     velmora::TDesignOptions options;
     options.Mode = velmora::TDesignMode::Each;
     options.Threads = static_cast<int>(state.range(0));
@@ -47,6 +45,22 @@ void BM_DesignEachExample(benchmark::State& state) {
         static_cast<double>(variants) / (ProcessCpuSeconds() - cpuStart);
     state.counters["variants/s"] =
         benchmark::Counter(static_cast<double>(variants), benchmark::Counter::kIsRate);
+}
+
+void BM_DesignEachExample(benchmark::State& state) {
+    velmora::TInput input;
+    velmora::SetDefaults(input);
+    DesignEach(state, input);
+}
+
+// A larger search: the example beam with a third cable, so that each total of strands has more
+// variants to share among the threads.
+void BM_DesignEachThreeCables(benchmark::State& state) {
+    velmora::TInput input;
+    velmora::SetDefaults(input);
+    input.TendonCount = 3;
+    input.Tendons[2] = velmora::TTendon{7, 310, 800};
+    DesignEach(state, input);
 }
 
 // Output that is counted and dropped, so the figure is the batch's, not the disk's.
@@ -77,6 +91,7 @@ void BM_CalcBatch10000(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DesignEachExample)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignEachThreeCables)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcBatch10000)
     ->Arg(1)
     ->Arg(2)

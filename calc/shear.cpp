@@ -47,6 +47,7 @@ struct TWebLevel {
     double Y = 0;
     double B = 0;
     double Sy = 0;
+    double IbS = 0; // Ic · b / Sy, the factor of (6.4) before the root
 };
 using TWebLevels = std::array<TWebLevel, LevelCount>;
 
@@ -77,6 +78,7 @@ TWebLevels WebLevels(const TInput& input, const TResults& results) {
         level.B = b;
         const TSectionSums above = SumsFromTop(layers, level.Y, TSumsWanted::AreaMoment);
         level.Sy = above.A * results.Yc - above.S;
+        level.IbS = results.Ic * level.B / level.Sy;
     }
     return levels;
 }
@@ -90,13 +92,24 @@ double UncrackedResistance(const TInput& input, const TResults& results, int i,
     s.SigCpY = 0;
     s.By = input.Bw;
     s.Sy = 0;
+    // StressAt(results, i, y, P, MEd, 0) with the parts that do not depend on y worked out once,
+    // in the same order of operations.
+    const double P = results.PmInfEff[i];
+    const double M = results.MEd[i];
+    const double yn = results.Yn[i];
+    const double in = results.In[i];
+    const double axial = -P / results.An[i];
+    const double pe = P * (results.Dp[i] - yn);
     for (const TWebLevel& level : levels) {
         if (!(level.Sy > 1)) {
             continue;
         }
-        const double sigCp = -StressAt(results, i, level.Y, results.PmInfEff[i], results.MEd[i], 0);
-        const double v = results.Ic * level.B / level.Sy *
-                         std::sqrt(std::max(fctd * fctd + s.AlphaL * sigCp * fctd, 0.0));
+        const double y = level.Y;
+        const double stress = axial - pe * (y - yn) / in + M * (y - yn) / in +
+                              0.0 * (y - results.Yi[i]) / results.Ii[i];
+        const double sigCp = -stress;
+        const double v =
+            level.IbS * std::sqrt(std::max(fctd * fctd + s.AlphaL * sigCp * fctd, 0.0));
         if (v < best) {
             best = v;
             s.Y = level.Y;
