@@ -60,6 +60,14 @@ private:
     TTexNodeId Wrap(TTexKind kind, TTexNodeId first, TTexNodeId second = NoTexNode,
                     TTexNodeId third = NoTexNode);
     void Append(TTexNodeId group, TTexNodeId item);
+
+    // A "(" of a group still waiting for its ")", with the item before it.
+    struct TOpenParen {
+        TTexNodeId Before = NoTexNode;
+        TTexNodeId Paren = NoTexNode;
+    };
+    bool IsRun(TTexNodeId id, std::string_view text) const;
+    void AppendMatchingParens(TTexNodeId group, TTexNodeId item, std::vector<TOpenParen>& open);
 };
 
 // Counts one level of nesting for as long as the item at that level is being parsed.
@@ -258,6 +266,7 @@ TTexNodeId TTex::Atom(bool upright) {
 // top level is dropped.
 TTexNodeId TTex::Sequence(bool upright, bool stopAtBrace) {
     const TTexNodeId group = Wrap(TTexKind::Group, NoTexNode);
+    std::vector<TOpenParen> open;
     for (char c = Peek(); c != '\0'; c = Peek()) {
         if (c == '}') {
             ++Pos;
@@ -266,9 +275,54 @@ TTexNodeId TTex::Sequence(bool upright, bool stopAtBrace) {
             }
             continue;
         }
-        Append(group, Scripted(upright));
+        AppendMatchingParens(group, Scripted(upright), open);
     }
     return group;
+}
+
+bool TTex::IsRun(TTexNodeId id, std::string_view text) const {
+    if (id == NoTexNode) {
+        return false;
+    }
+    const TTexNode& node = Tree.Nodes[static_cast<std::size_t>(id)];
+    return node.Kind == TTexKind::Run && Tree.Text(node) == text;
+}
+
+// Appends an item to a group, keeping track of its parentheses. A script on a ")" belongs to the
+// whole parenthesised expression, as in "(0,012 RH)^{18}": the items from the matching "(" of
+// the same group become the parentheses node that carries the script, which is how Word itself
+// builds it (and which other readers of the document need to show it). A ")" without a match is
+// left as it is.
+void TTex::AppendMatchingParens(TTexNodeId group, TTexNodeId item, std::vector<TOpenParen>& open) {
+    if (item == NoTexNode) {
+        return;
+    }
+    TTexNode& node = Tree.Nodes[static_cast<std::size_t>(item)];
+    const bool scripted =
+        node.Kind == TTexKind::Sub || node.Kind == TTexKind::Sup || node.Kind == TTexKind::SubSup;
+    if (IsRun(item, "(")) {
+        open.push_back({Tree.Nodes[static_cast<std::size_t>(group)].Parts[1], item});
+    } else if (IsRun(item, ")") && !open.empty()) {
+        open.pop_back();
+    } else if (scripted && IsRun(node.Parts[0], ")") && !open.empty()) {
+        const TOpenParen paren = open.back();
+        open.pop_back();
+        TTexNode& g = Tree.Nodes[static_cast<std::size_t>(group)];
+        const TTexNodeId last = g.Parts[1];
+        const TTexNodeId first = Tree.Nodes[static_cast<std::size_t>(paren.Paren)].Next;
+        // The group ends before the "(" again.
+        if (paren.Before == NoTexNode) {
+            g.Parts = {NoTexNode, NoTexNode, NoTexNode};
+        } else {
+            Tree.Nodes[static_cast<std::size_t>(paren.Before)].Next = NoTexNode;
+            g.Parts[1] = paren.Before;
+        }
+        const TTexNodeId inner =
+            Wrap(TTexKind::Group, first, first == NoTexNode ? NoTexNode : last);
+        const TTexNodeId parens = Wrap(TTexKind::Parens, inner);
+        Tree.Nodes[static_cast<std::size_t>(item)].Parts[0] = parens; // Wrap may move the nodes
+    }
+    Append(group, item);
 }
 
 // A backslash and the run of ASCII letters after it; Pos is at the backslash.

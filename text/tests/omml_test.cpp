@@ -166,6 +166,16 @@ TEST(TexToOmml, EdgeCasesFollowTheNotation) {
                        R0("x") + "</m:e></m:d>"},
         {"x\\sq", R0("x") + R0("²")},
         {"10\\permil", R1("10") + R0("‰")},
+        // A script on ")" belongs to the parenthesised expression of the same group, as Word
+        // builds it; a ")" without its "(" in the group stays a character.
+        {"(0,012 RH)^{18}", SSup(D(R1("0,012") + R0("R") + R0("H")), R1("18"))},
+        {"(M/N)_{i}^{2}", SSubSup(D(R0("M") + R1("/") + R0("N")), R1("i"), R1("2"))},
+        {"()^{2}", SSup(D(""), R1("2"))},
+        {"((a)^{2}+b)^{3}", SSup(D(SSup(D(R0("a")), R1("2")) + R1("+") + R0("b")), R1("3"))},
+        {"(a)(b)^{2}", R1("(") + R0("a") + R1(")") + SSup(D(R0("b")), R1("2"))},
+        {"x(a{b)^{2}}", R0("x") + R1("(") + R0("a") + R0("b") + SSup(R1(")"), R1("2"))},
+        {"a)^{2}", R0("a") + SSup(R1(")"), R1("2"))},
+        {"x_{(1)}", SSub(R0("x"), R1("(") + R1("1") + R1(")"))},
     };
     for (const TCase& c : cases) {
         const std::string omml = TexToOmml(c.Notation);
