@@ -81,6 +81,17 @@ struct TIsStdArray : std::false_type {};
 template <class T, std::size_t N>
 struct TIsStdArray<std::array<T, N>> : std::true_type {};
 
+// The entries in use of an array's entry: all of them when the entry is an array itself (a row of
+// a table of stations), none otherwise.
+template <class TEntry>
+constexpr std::size_t InnerEntries() {
+    if constexpr (TIsStdArray<TEntry>::value) {
+        return std::tuple_size_v<TEntry>;
+    } else {
+        return 0;
+    }
+}
+
 // A nested record: a class with a field list of its own.
 template <class T>
 constexpr bool IsRecord =

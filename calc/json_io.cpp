@@ -57,16 +57,12 @@ void WriteRecord(TJsonText& out, const R& record);
 template <class T>
 void WriteValue(TJsonText& out, const T& value, std::size_t used) {
     if constexpr (TIsStdArray<T>::value) {
-        using TEntry = typename T::value_type;
         out.Text += '[';
         for (std::size_t i = 0; i < used; ++i) {
             if (i > 0) {
                 out.Text += ',';
             }
-            std::size_t inner = 0;
-            if constexpr (TIsStdArray<TEntry>::value) {
-                inner = std::tuple_size_v<TEntry>;
-            }
+            constexpr std::size_t inner = InnerEntries<typename T::value_type>();
             WriteValue(out, value[i], inner);
         }
         out.Text += ']';

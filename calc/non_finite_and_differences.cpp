@@ -115,11 +115,7 @@ void DiffValue(const T& a, const T& b, double relTol, const std::string& path,
             out.push_back(path);
         }
     } else if constexpr (TIsStdArray<T>::value) {
-        using TEntry = typename T::value_type;
-        std::size_t inner = 0;
-        if constexpr (TIsStdArray<TEntry>::value) {
-            inner = std::tuple_size_v<TEntry>;
-        }
+        constexpr std::size_t inner = InnerEntries<typename T::value_type>();
         for (std::size_t i = 0; i < used; ++i) {
             DiffValue(a[i], b[i], relTol, path + IndexText(i), out, inner);
         }

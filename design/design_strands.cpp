@@ -41,7 +41,7 @@ void DescribeFound(TSearchContext& context, const TVariant& best, TDesignResult&
     }
     std::vector<TLeanerDesign> leaner(rows.size());
     context.Workers.Run(rows.size() + 1, [&](std::size_t n, int worker) {
-        TEvaluator& evaluator = context.Evaluators[static_cast<std::size_t>(worker)];
+        TEvaluator& evaluator = context.EvaluatorOf(worker);
         if (n == 0) {
             evaluator.Evaluate(best.Counts);
             result.Design = evaluator.Input();

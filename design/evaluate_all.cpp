@@ -25,7 +25,7 @@ void EvaluateAll(TSearchContext& context, std::span<TVariant> variants, TEvaluat
         if (context.StopRequested()) {
             return; // the variant keeps Outcome.Evaluated = false
         }
-        TEvaluator& evaluator = context.Evaluators[static_cast<std::size_t>(worker)];
+        TEvaluator& evaluator = context.EvaluatorOf(worker);
         variants[v].Outcome = evaluation == TEvaluation::Verdict
                                   ? evaluator.Verdict(variants[v].Counts)
                                   : evaluator.Evaluate(variants[v].Counts);

@@ -23,8 +23,7 @@ TSameSearch SearchSame(TSearchContext& context, int maxStrands) {
             }
         }
         context.Workers.Run(variants.size(), [&](std::size_t v, int worker) {
-            variants[v].Outcome =
-                context.Evaluators[static_cast<std::size_t>(worker)].Evaluate(variants[v].Counts);
+            variants[v].Outcome = context.EvaluatorOf(worker).Evaluate(variants[v].Counts);
         });
         for (const TVariant& variant : variants) {
             ++context.Evaluated;

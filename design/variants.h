@@ -80,6 +80,7 @@ struct TSearchContext {
     std::int64_t Evaluated = 0;
     std::int64_t Planned = 0;
 
+    TEvaluator& EvaluatorOf(int worker) { return Evaluators[static_cast<std::size_t>(worker)]; }
     bool StopRequested() const { return Stop != nullptr && Stop->load(); }
     // Progress with `running` evaluations beyond Evaluated.
     void Report(std::int64_t running = 0) const;

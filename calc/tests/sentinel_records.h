@@ -63,11 +63,7 @@ void CountSentinels(const T& value, std::size_t used, TSentinelCount& count) {
         ++count.Total;
         count.Untouched += value == IntSentinel;
     } else if constexpr (TIsStdArray<T>::value) {
-        using TEntry = typename T::value_type;
-        std::size_t inner = 0;
-        if constexpr (TIsStdArray<TEntry>::value) {
-            inner = std::tuple_size_v<TEntry>;
-        }
+        constexpr std::size_t inner = InnerEntries<typename T::value_type>();
         for (std::size_t i = 0; i < used; ++i) {
             CountSentinels(value[i], inner, count);
         }
