@@ -2,6 +2,7 @@
 // 3.1.7(3)); pretensioned strands are limited by their bond near the ends (8.10.2.3).
 #include "end_distance.h"
 #include "layer_table.h"
+#include "station_choice.h"
 #include "uCalc.h"
 #include "uls_memo.h"
 #include "uls_search.h"
@@ -447,7 +448,7 @@ void CalcBending(const TInput& input, TResults& results) {
         // The two stations at each support take no part in the choice.
         if (i >= 2 && i <= StationCount - 3) {
             const double u = results.MEd[i] / std::max(1.0, results.MRd[i]);
-            if (u > best) {
+            if (ExceedsBest(u, best)) {
                 best = u;
                 results.IUls = i;
                 results.Uls = state;

@@ -1,4 +1,5 @@
 // The checks table: every verified requirement of EN 1992-1-1 with its effect, limit and unit.
+#include "station_choice.h"
 #include "tendon_level.h"
 #include "uCalc.h"
 #include "used_rows.h"
@@ -41,7 +42,7 @@ void Decompression(const TInput& input, TResults& results) {
         const double yd = std::max(ymin - half - 25, 0.0);
         const double sigma = StressAt(results, i, input.H - yd, input.RInf * results.PmInfEff[i],
                                       results.Mg1[i], moment[i] - results.Mg1[i]);
-        if (sigma > results.SigDec) {
+        if (ExceedsBest(sigma, results.SigDec)) {
             results.SigDec = sigma;
             results.IDec = i;
             results.YDec = yd;

@@ -1,6 +1,7 @@
 // Crack width under the frequent combination with the lower prestress (EN 1992-1-1 7.3.4) and
 // the cracked prestressed section that the long-term deflection shares.
 #include "layer_table.h"
+#include "station_choice.h"
 #include "uCalc.h"
 #include "used_rows.h"
 
@@ -114,7 +115,7 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
     results.SigFMax = -1e9;
     const auto& sigBotFreq = results.SigBot[2][1]; // frequent combination, rinf
     for (int i = 0; i < StationCount; ++i) {
-        if (sigBotFreq[i] > results.SigFMax) {
+        if (ExceedsBest(sigBotFreq[i], results.SigFMax)) {
             results.SigFMax = sigBotFreq[i];
             crack.I = i;
         }
@@ -185,7 +186,7 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
                 rec.Wk = NoSolutionWidth;
             }
         }
-        if (!crack.Cracked || rec.Wk > crack.Wk) {
+        if (!crack.Cracked || ExceedsBest(rec.Wk, crack.Wk)) {
             crack = rec;
         }
     }

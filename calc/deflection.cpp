@@ -1,5 +1,6 @@
 // Deflection at transfer and at the end of the design life (EN 1992-1-1 7.4.3) by the unit-load
 // method, and the cracking moment at the critical station (5.10.1(6), method E).
+#include "station_choice.h"
 #include "uCalc.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ void CalcDeflection(const TInput& input, TResults& results) {
         const TDeflections w = UnitLoadIntegrals(kappa0, kappaInf, results.X, L, xj);
         results.W0[j] = w.W0;
         results.WInf[j] = w.WInf;
-        if (std::fabs(results.WInf[j]) > std::fabs(results.WInf[results.IDefl])) {
+        if (ExceedsBest(std::fabs(results.WInf[j]), std::fabs(results.WInf[results.IDefl]))) {
             results.IDefl = j;
         }
     }

@@ -1,5 +1,6 @@
 // Internal forces of the simply supported span at the 41 stations and their combinations
 // (EN 1990 6.10 and the three service combinations).
+#include "station_choice.h"
 #include "uCalc.h"
 #include "used_rows.h"
 
@@ -44,7 +45,8 @@ void CalcLoads(const TInput& input, TResults& results) {
         results.Mk[i] = results.MG[i] + results.MQ[i];
         results.Mf[i] = results.MG[i] + input.Psi1 * results.MQ[i];
         results.Mqp[i] = results.MG[i] + input.Psi2 * results.MQ[i];
-        if (results.MEd[i] > results.MEd[results.ICrit]) { // the first of equal maxima wins
+        // The first of equal maxima wins, also when they differ only by rounding.
+        if (ExceedsBest(results.MEd[i], results.MEd[results.ICrit])) {
             results.ICrit = i;
         }
     }

@@ -2,6 +2,7 @@
 // flange (6.2.4) and the minimum longitudinal reinforcement (9.2.1.1).
 #include "end_distance.h"
 #include "layer_table.h"
+#include "station_choice.h"
 #include "uCalc.h"
 #include "used_rows.h"
 
@@ -202,7 +203,7 @@ void CalcShear(const TInput& input, TResults& results) {
         if (s.D <= results.X[i] && results.X[i] <= results.Lmm - s.D) {
             const double resistance = s.VEd > s.VRdC ? s.VRdS : s.VRdC;
             const double u = s.VEd / std::max(resistance, 1.0);
-            if (u > best) {
+            if (ExceedsBest(u, best)) {
                 best = u;
                 governing = s;
             }

@@ -7,16 +7,26 @@
 
 namespace velmora {
 
+TCliError FileError(const std::string& sentence, const std::system_error& error, TFileUse use) {
+    return TCliError(ExitFile, sentence + ": " + FailureReason(error.code(), use) + ".");
+}
+
 TCliError UnexpectedError(std::exception_ptr error) noexcept {
     try {
         try {
             std::rethrow_exception(error);
         } catch (const TCliError& e) {
             return e;
+        } catch (const TFileError& e) {
+            return TCliError(ExitFile, e.what()); // Croatian already, naming the user's file
         } catch (const std::filesystem::filesystem_error& e) {
-            return TCliError(ExitFile, std::string("Greška datoteke: ") + e.what());
+            // The library's text is English; the path and the reason are what the user needs.
+            const std::string path = e.path1().empty() ? "" : " " + e.path1().string();
+            return TCliError(ExitFile, "Greška datoteke" + path + ": " +
+                                           FailureReason(e.code(), TFileUse::Other) + ".");
         } catch (const std::system_error& e) {
-            return TCliError(ExitFile, std::string("Greška sustava: ") + e.what());
+            return TCliError(ExitFile,
+                             "Greška sustava: " + FailureReason(e.code(), TFileUse::Other) + ".");
         } catch (const std::bad_alloc&) {
             return TCliError(ExitUsage, "Nema dovoljno memorije.");
         } catch (const std::domain_error& e) {

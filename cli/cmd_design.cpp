@@ -52,8 +52,8 @@ TSource ReadSource(const TDesignCliOptions& options) {
     std::optional<std::string> bytes;
     try {
         bytes = ReadFileIfExists(options.Project);
-    } catch (const std::system_error&) {
-        throw TCliError(ExitFile, "Datoteka se ne može pročitati: " + options.Project);
+    } catch (const std::system_error& e) {
+        throw FileError("Datoteka " + options.Project + " ne može se pročitati", e, TFileUse::Read);
     }
     if (!bytes) {
         throw TCliError(ExitFile, "Datoteka ne postoji: " + options.Project);
@@ -86,8 +86,8 @@ void WriteProposal(const TSource& source, const TDesignResult& result, const std
     }
     try {
         WriteFileAtomically(out, bytes);
-    } catch (const std::system_error&) {
-        throw TCliError(ExitFile, "Datoteka se ne može spremiti: " + out);
+    } catch (const std::system_error& e) {
+        throw FileError("Nije moguće spremiti prijedlog u " + out, e, TFileUse::Write);
     }
 }
 

@@ -20,7 +20,8 @@
 namespace velmora {
 namespace {
 
-// Figure 0 of the calculated example beam, drawn by the metafile recorder the report uses.
+// Figure 0 of the calculated example beam, drawn by the metafile recorder the report uses. The
+// picture lives in the run's scratch folder, whose name is no business of the user's.
 void WritePicture(const std::filesystem::path& path) {
     const TCalculatedBeam beam = CalculateBeam("");
     try {
@@ -28,7 +29,7 @@ void WritePicture(const std::filesystem::path& path) {
     } catch (const TFontMissing& e) {
         throw TCliError(ExitFile, e.what());
     } catch (const std::system_error& e) {
-        throw TCliError(ExitFile, e.what());
+        throw FileError("Nije moguće nacrtati sliku u privremenoj mapi", e, TFileUse::Write);
     }
 }
 
@@ -95,7 +96,7 @@ void RunDocxSample(const std::filesystem::path& docx) {
     try {
         scratch.emplace();
     } catch (const std::system_error& e) {
-        throw TCliError(ExitFile, e.what());
+        throw TCliError(ExitFile, e.what()); // names the private temporary folder itself
     }
     const std::filesystem::path picture = *scratch / "velmora_fig0.emf";
     WritePicture(picture);
@@ -105,11 +106,13 @@ void RunDocxSample(const std::filesystem::path& docx) {
     try {
         doc.SaveToFile(package);
     } catch (const std::system_error& e) {
-        throw TCliError(ExitFile, e.what());
+        throw FileError("Nije moguće zapisati ogledni dokument u " + package.string(), e,
+                        TFileUse::Write);
     }
     std::string errorText;
     if (!ConvertWithWord(package, docx, errorText)) {
-        throw TCliError(ExitFile, errorText);
+        throw TCliError(ExitFile, "Nije moguće zapisati ogledni dokument u " + docx.string() +
+                                      ".\n" + errorText);
     }
 }
 

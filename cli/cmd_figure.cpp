@@ -65,7 +65,7 @@ void WriteFigure(const std::filesystem::path& out, TFormat format, int W,
     } catch (const TFontMissing& e) {
         throw TCliError(ExitFile, e.what());
     } catch (const std::system_error& e) {
-        throw TCliError(ExitFile, e.what());
+        throw FileError("Nije moguće zapisati sliku u " + out.string(), e, TFileUse::Write);
     }
 }
 
@@ -87,8 +87,8 @@ void RunFigure(const TFigureOptions& options) {
         std::error_code error;
         std::filesystem::create_directories(out, error);
         if (error) {
-            throw TCliError(ExitFile,
-                            "Nije moguće stvoriti mapu " + out.string() + ": " + error.message());
+            throw TCliError(ExitFile, "Nije moguće stvoriti mapu " + out.string() + ": " +
+                                          FailureReason(error, TFileUse::Write) + ".");
         }
         const TFormat format = options.Svg ? TFormat::Svg : TFormat::Emf;
         for (int N = 0; N < FigureCount; ++N) {

@@ -1,6 +1,7 @@
 // velmora-cli: the design engine without a window.
 #include "cli_error.h"
 #include "commands.h"
+#include "parser_croatian.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -8,7 +9,8 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Velmora: proračun prednapetog betonskog T nosača (EN 1992-1-1)", "velmora-cli"};
-    app.set_version_flag("--version", "velmora-cli " VELMORA_VERSION);
+    // Before any subcommand: each one takes the Croatian help and messages over when it is made.
+    velmora::UseCroatianParser(app, "velmora-cli " VELMORA_VERSION);
     app.require_subcommand(0, 1);
 
     // One line per subcommand (declared in commands.h, defined in its cmd_*.cpp).

@@ -252,15 +252,24 @@ void TDocx::BeginTable(const std::vector<int>& widthsMm) {
     AddRaw(w.Take());
 }
 
-// Header rows repeat on every page, are shaded light blue and bold; no row splits across pages.
 void TDocx::AddRow(const std::vector<std::string>& cells, bool header) {
+    std::vector<std::string> cellRuns;
+    cellRuns.reserve(cells.size());
+    for (const std::string& cell : cells) {
+        cellRuns.push_back(RichRuns(cell, header));
+    }
+    AddRowRuns(cellRuns, header);
+}
+
+// Header rows repeat on every page, are shaded light blue and bold; no row splits across pages.
+void TDocx::AddRowRuns(const std::vector<std::string>& cellRuns, bool header) {
     TXmlWriter w;
     w.Start("w:tr").Start("w:trPr").Empty("w:cantSplit");
     if (header) {
         w.Empty("w:tblHeader");
     }
     w.End();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < cellRuns.size(); ++i) {
         // A cell beyond the table's columns has no width of its own; Word sizes it.
         const int width = i < ColumnTwips.size() ? ColumnTwips[i] : 0;
         w.Start("w:tc").Start("w:tcPr");
@@ -272,7 +281,7 @@ void TDocx::AddRow(const std::vector<std::string>& cells, bool header) {
         ValElement(w, "w:vAlign", "center");
         w.End().Start("w:p").Start("w:pPr");
         Spacing(w, "20", "20");
-        w.End().Raw(RichRuns(cells[i], header)).End().End(); // w:pPr, w:p, w:tc
+        w.End().Raw(cellRuns[i]).End().End(); // w:pPr, w:p, w:tc
     }
     w.End();
     AddRaw(w.Finish());

@@ -15,6 +15,7 @@ namespace velmora {
 // text that begins with "NE " is shown bold in dark red.
 class TDocx {
 public:
+    // The footer is plain text, shown on every page exactly as given (never rich text).
     explicit TDocx(std::string footer);
 
     // A centred bold title; size in points.
@@ -39,6 +40,9 @@ public:
     // One row of rich-text cells, one per column; a header row is shaded, bold and repeated on
     // every page.
     void AddRow(const std::vector<std::string>& cells, bool header);
+    // The same row with each cell given as its finished runs (TextRun, RichRuns), for cells
+    // that hold text to be shown exactly as typed.
+    void AddRowRuns(const std::vector<std::string>& cellRuns, bool header);
     void EndTable();
     // Appends ready WordprocessingML unchanged.
     void AddRaw(std::string_view xml);

@@ -4,16 +4,26 @@
 
 namespace velmora {
 
+namespace {
+
+// A row whose value is the user's own words: written exactly as typed, so a "$", "_" or a leading
+// "NE " in a title is text, never a formula or a verdict.
+void AddTitleRow(TReportContext& ctx, std::string_view label, std::string_view userText) {
+    ctx.Doc.AddRowRuns({TDocx::RichRuns(label, false), TDocx::TextRun(userText, false, "")}, false);
+}
+
+} // namespace
+
 void WriteTitlePage(TReportContext& ctx, const TInput& in, const TResults& res) {
     TDocx& doc = ctx.Doc;
     doc.AddTitle("STATIČKI PRORAČUN", 24);
     doc.AddTitle("Velmora", 16);
 
     doc.BeginTable({55, 110});
-    AddRow(ctx, {"Projekt", in.Projekt});
-    AddRow(ctx, {"Nosač", in.Nosac});
+    AddTitleRow(ctx, "Projekt", in.Projekt);
+    AddTitleRow(ctx, "Nosač", in.Nosac);
     if (!in.Izradio.empty()) {
-        AddRow(ctx, {"Izradio", in.Izradio});
+        AddTitleRow(ctx, "Izradio", in.Izradio);
     }
     AddRow(ctx, {"Datum", ctx.Date});
     AddRow(ctx, {"Način prednapinjanja", in.Mode ? "adhezijsko napinjanje (ravna užad)"

@@ -18,9 +18,16 @@ namespace {
 
 constexpr std::size_t WriteBufferSize = 64 * 1024;
 
-[[noreturn]] void Fail(int error, std::string_view what, const std::filesystem::path& path) {
-    throw std::system_error(error, std::generic_category(),
-                            std::string(what) + " " + path.string());
+// "what path: reason.", the reason in the program's words.
+[[noreturn]] void Fail(int error, std::string_view what, const std::filesystem::path& path,
+                       TFileUse use) {
+    const std::string reason = FailureReason(std::error_code(error, std::generic_category()), use);
+    throw TFileError(error, std::string(what) + " " + path.string() + ": " + reason + ".");
+}
+
+// A refusal whose sentence already says why.
+[[noreturn]] void Refuse(int error, std::string_view what, const std::filesystem::path& path) {
+    throw TFileError(error, std::string(what) + " " + path.string() + ".");
 }
 
 // The temporary file is removed unless it was renamed into place.
@@ -49,7 +56,7 @@ void WriteAllTo(int fd, std::string_view bytes, const std::filesystem::path& pat
             if (errno == EINTR) {
                 continue;
             }
-            Fail(errno, "Greška pri pisanju datoteke", path);
+            Fail(errno, "Greška pri pisanju datoteke", path, TFileUse::Write);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -67,7 +74,8 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& file) {
     return file;
 }
 
-// A fresh name beside `target`, created exclusively so nothing existing is touched.
+// A fresh name beside `target`, created exclusively so nothing existing is touched. A failure
+// names `target`: the temporary name is ours, not the user's.
 TFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) {
@@ -89,26 +97,26 @@ TFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path&
             return TFd(raw);
         }
         if (errno != EEXIST) {
-            Fail(errno, "Nije moguće stvoriti datoteku", tempPath);
+            Fail(errno, "Nije moguće stvoriti datoteku", target, TFileUse::Write);
         }
     }
-    Fail(EEXIST, "Nije moguće stvoriti datoteku", tempPath);
+    Fail(EEXIST, "Nije moguće stvoriti datoteku", target, TFileUse::Write);
 }
 
 // The folder exists (made now or before), is a real folder owned by us and closed to others.
 void RequirePrivateFolder(const std::filesystem::path& folder) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Fail(errno, "Nije moguće stvoriti privremenu mapu", folder);
+        Fail(errno, "Nije moguće stvoriti privremenu mapu", folder, TFileUse::Write);
     }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) {
-        Fail(errno, "Nije moguće otvoriti privremenu mapu", folder);
+        Fail(errno, "Nije moguće otvoriti privremenu mapu", folder, TFileUse::Read);
     }
     if (!S_ISDIR(info.st_mode)) {
-        Fail(ENOTDIR, "Privremena mapa nije prava mapa", folder);
+        Refuse(ENOTDIR, "Privremena mapa nije prava mapa:", folder);
     }
     if (info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
-        Fail(EACCES, "Privremena mapa nije privatna", folder);
+        Refuse(EACCES, "Privremena mapa nije privatna:", folder);
     }
 }
 
@@ -136,7 +144,7 @@ void TFd::Close(const std::filesystem::path& path) {
     const int fd = std::exchange(Fd, -1);
     // After EINTR the descriptor is gone on Linux; retrying could close another file.
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-        Fail(errno, "Greška pri zatvaranju datoteke", path);
+        Fail(errno, "Greška pri zatvaranju datoteke", path, TFileUse::Write);
     }
 }
 
@@ -144,15 +152,15 @@ TFileReader::TFileReader(const std::filesystem::path& path, TLinks links) : Path
     const int flags = O_RDONLY | O_CLOEXEC | (links == TLinks::NoFollow ? O_NOFOLLOW : 0);
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
-        Fail(errno, "Nije moguće otvoriti datoteku", path);
+        Fail(errno, "Nije moguće otvoriti datoteku", path, TFileUse::Read);
     }
     File = TFd(fd);
     struct stat info {};
     if (::fstat(File.Get(), &info) != 0) {
-        Fail(errno, "Nije moguće otvoriti datoteku", path);
+        Fail(errno, "Nije moguće otvoriti datoteku", path, TFileUse::Read);
     }
     if (S_ISDIR(info.st_mode)) {
-        Fail(EISDIR, "Nije moguće otvoriti datoteku", path);
+        Fail(EISDIR, "Nije moguće otvoriti datoteku", path, TFileUse::Read);
     }
 }
 
@@ -164,7 +172,7 @@ std::size_t TFileReader::Read(char* buffer, std::size_t size) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail(errno, "Greška pri čitanju datoteke", Path);
+            Fail(errno, "Greška pri čitanju datoteke", Path, TFileUse::Read);
         }
         if (n == 0) {
             break;
@@ -178,7 +186,7 @@ TFileWriter::TFileWriter(const std::filesystem::path& path) : Path(path) {
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Fail(errno, "Nije moguće stvoriti datoteku", path);
+        Fail(errno, "Nije moguće stvoriti datoteku", path, TFileUse::Write);
     }
     File = TFd(fd);
     Buffer.reserve(WriteBufferSize);
@@ -239,20 +247,21 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     TFd fd = CreateTempBeside(target, tempPath);
     TTempName temp(tempPath);
 
-    // A replaced file keeps its permissions; a new one gets what the umask allows.
+    // A replaced file keeps its permissions; a new one gets what the umask allows. Failures name
+    // the target, never the temporary file.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(fd.Get(), old.st_mode & 07777) != 0) {
-            Fail(errno, "Nije moguće postaviti dozvole datoteke", temp.Path);
+            Fail(errno, "Nije moguće postaviti dozvole datoteke", target, TFileUse::Write);
         }
     }
-    WriteAllTo(fd.Get(), bytes, temp.Path);
+    WriteAllTo(fd.Get(), bytes, target);
     if (::fsync(fd.Get()) != 0) {
-        Fail(errno, "Greška pri pisanju datoteke", temp.Path);
+        Fail(errno, "Greška pri pisanju datoteke", target, TFileUse::Write);
     }
-    fd.Close(temp.Path);
+    fd.Close(target);
     if (::rename(temp.Path.c_str(), target.c_str()) != 0) {
-        Fail(errno, "Nije moguće zamijeniti datoteku", target);
+        Fail(errno, "Nije moguće zamijeniti datoteku", target, TFileUse::Write);
     }
     temp.Keep();
 
@@ -279,9 +288,10 @@ std::filesystem::path PrivateTempFolder() {
 }
 
 TScratchFolder::TScratchFolder() {
-    std::string pattern = (PrivateTempFolder() / "scratch-XXXXXX").string();
+    const std::filesystem::path parent = PrivateTempFolder();
+    std::string pattern = (parent / "scratch-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        Fail(errno, "Nije moguće stvoriti privremenu mapu", pattern);
+        Fail(errno, "Nije moguće stvoriti privremenu mapu u", parent, TFileUse::Write);
     }
     Folder = pattern;
 }

@@ -1,15 +1,38 @@
 // Files with the POSIX calls: descriptors closed on every path, whole-file reads, buffered writes,
-// atomic replacement and the private temporary folder. Every failure is a std::system_error whose
-// text is Croatian and names the file; its code is the system's (ENOENT for a missing file).
+// atomic replacement and the private temporary folder. Every failure is a TFileError (a
+// std::system_error) whose text is Croatian and names the file the caller named, never a
+// temporary one; its code is the system's (ENOENT for a missing file).
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora {
+
+// What was being done with a file when the system refused. A missing name is a missing file when
+// reading and a missing folder when writing.
+enum class TFileUse { Read, Write, Other };
+
+// The system's reason for a failed file operation in Croatian words, without a file name:
+// "mapa ne postoji", "nema dozvole", "na disku nema mjesta"…
+std::string FailureReason(const std::error_code& code, TFileUse use);
+
+// A failed file operation: what() is the whole Croatian message ("Nije moguće stvoriti datoteku
+// /x/a.emf: mapa ne postoji."), code() the system's error.
+class TFileError : public std::system_error {
+public:
+    TFileError(int error, const std::string& message)
+        : std::system_error(error, std::generic_category()), Message(message) {}
+    const char* what() const noexcept override { return Message.what(); }
+
+private:
+    std::runtime_error Message; // copied without throwing, as an exception must be
+};
 
 // Whether a link at the last component of a name is followed. Files the user names (projects,
 // outputs) follow links; files in the private temporary folder never do.

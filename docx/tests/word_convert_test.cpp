@@ -213,7 +213,9 @@ TEST_F(ConvertWithWordTest, MissingPackageOrFolderGivesTheSystemMessage) {
     EXPECT_FALSE(ConvertWithWord(Dir / "nema.xml", Dir / "nosac.docx", errorText));
     EXPECT_TRUE(errorText.starts_with("Greška pri radu s Wordom: ")) << errorText;
     EXPECT_NE(errorText.find("nema.xml"), std::string::npos) << errorText;
-    EXPECT_NE(errorText.find(std::generic_category().message(ENOENT)), std::string::npos)
+    // The system's reason, in the program's words.
+    EXPECT_NE(errorText.find("datoteka ne postoji"), std::string::npos) << errorText;
+    EXPECT_EQ(errorText.find(std::generic_category().message(ENOENT)), std::string::npos)
         << errorText;
 
     const std::filesystem::path package = SamplePackage();

@@ -102,5 +102,24 @@ TEST(Figures, AHostileProjectStillGivesValidFiles) {
     }
 }
 
+// No figure draws the titles, so nothing typed there can turn into a formula on a picture: the
+// pictures are the same whatever the titles hold.
+TEST(Figures, TitlesNeverReachAPicture) {
+    const TBeam plain = Calculated(PretensionedCrackingInput());
+    TInput titled = plain.Input;
+    titled.Projekt = "$x$ \\frac{}{}";
+    titled.Nosac = "N_{1}^2 $";
+    titled.Izradio = "\\sigma";
+    for (int N = 0; N < FigureCount; ++N) {
+        const int H = FigureHeight(N);
+        EXPECT_EQ(FigureSvg(1600, H, titled, plain.Results, N),
+                  FigureSvg(1600, H, plain.Input, plain.Results, N))
+            << N;
+        EXPECT_EQ(FigureEmf(1600, H, titled, plain.Results, N),
+                  FigureEmf(1600, H, plain.Input, plain.Results, N))
+            << N;
+    }
+}
+
 } // namespace
 } // namespace velmora

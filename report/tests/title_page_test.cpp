@@ -41,5 +41,31 @@ TEST(TitlePage, AuthorRowAndFailedResultInDarkRed) {
                                "xml:space=\"preserve\">NE zadovoljavaju sve provjere"));
 }
 
+// The user's titles are text: no formula, no verdict colour, whatever characters they hold; the
+// report's own sentences on the same page keep their formulas.
+TEST(TitlePage, TitlesAreWrittenExactlyAsTyped) {
+    const std::string titles[] = {"$x$",   "$",      "Most \\frac{a}{b}",
+                                  "N_{1}", "a^2 $b", "NE 12 $\\sigma$"};
+    const TInput example = ExampleBeam();
+    const TResults res = Calculated(example);
+    for (const std::string& title : titles) {
+        TInput in = example;
+        in.Projekt = title;
+        in.Nosac = title + " nosač";
+        in.Izradio = "Ivo " + title;
+        const std::string body = BodyOf(WriteTitlePage, in, res);
+        const auto rows = Tables(body).at(0);
+        ASSERT_EQ(rows.size(), 7u) << title;
+        EXPECT_EQ(rows[0][1], title);
+        EXPECT_EQ(rows[1][1], title + " nosač");
+        EXPECT_EQ(rows[2][1], "Ivo " + title);
+        const std::size_t tableEnd = body.find("</w:tbl>");
+        const std::string table = body.substr(0, tableEnd);
+        EXPECT_FALSE(Contains(table, "<m:oMath")) << title;
+        EXPECT_FALSE(Contains(table, "C00000")) << title; // the verdict colour
+        EXPECT_TRUE(Contains(body.substr(tableEnd), "<m:oMath")) << "the notes lost their formulas";
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -178,10 +178,30 @@ TEST(WriteReport, UserTextCannotBreakThePackage) {
     EXPECT_TRUE(
         Contains(package, "NE Most &amp; &quot;Sava&quot; &lt;A&gt; $5 – N1 &lt; N2 &amp;"));
     const auto rows = Tables(BodyPart(package)).at(0);
-    // The project name begins with "NE ", so it is shown in dark red; the "$" opens a formula.
-    EXPECT_EQ(rows[0][1], "NE Most & \"Sava\" <A> 5");
-    EXPECT_TRUE(Contains(package, "<w:color w:val=\"C00000\"/></w:rPr><w:t "
-                                  "xml:space=\"preserve\">NE Most &amp;"));
+    // The user's words as typed: no verdict colour for "NE ", no formula for "$".
+    EXPECT_EQ(rows[0][1], "NE Most & \"Sava\" <A> $5");
+    EXPECT_EQ(rows[2][1], "Ivo $\\frac{a}{b}");
+    EXPECT_FALSE(Contains(package, "<w:color w:val=\"C00000\"/></w:rPr><w:t "
+                                   "xml:space=\"preserve\">NE Most &amp;"));
+}
+
+// The footer of every page: project and girder exactly as typed, however much they look like
+// the formula notation.
+TEST(WriteReport, FooterHoldsTheTitlesAsTyped) {
+    const TScratchFolder folder;
+    TInput in = ExampleBeam();
+    in.Projekt = "$x$ i $";
+    in.Nosac = "N_{1} \\frac{}{} ^2";
+    const TResults res = Calculated(in);
+    const std::string package = Report(in, res, folder);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(package.c_str()));
+    const pugi::xml_node footer =
+        doc.select_node("//pkg:part[@pkg:name='/word/footer1.xml']//w:ftr").node();
+    ASSERT_TRUE(footer);
+    EXPECT_FALSE(footer.select_node(".//m:oMath"));
+    const std::string text = footer.select_node(".//w:t").node().text().get();
+    EXPECT_EQ(text, "$x$ i $ – N_{1} \\frac{}{} ^2");
 }
 
 } // namespace

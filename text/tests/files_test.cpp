@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -90,6 +93,62 @@ TEST_F(Files, FailedAtomicReplaceThrowsAndLeavesNothing) {
     EXPECT_THROW(WriteFileAtomically(Scratch / "no-such-folder" / "x.vlm", "data"),
                  std::system_error);
     EXPECT_FALSE(fs::exists(Scratch / "no-such-folder"));
+}
+
+// Every failure reads as one Croatian sentence naming the file the caller named, with the reason
+// in the program's words: never the system's English, never the temporary file of a replace.
+TEST_F(Files, FailuresAreCroatianAndNameTheUsersFile) {
+    Put(Scratch / "read-only.vlm", "x");
+    ::chmod((Scratch / "read-only.vlm").c_str(), 0444);
+    struct TCase {
+        std::function<void()> Run;
+        std::string Message;
+    };
+    const fs::path missing = Scratch / "no-such-folder" / "x.vlm";
+    const TCase cases[] = {
+        {[&] { WriteFileAtomically(missing, "data"); },
+         "Nije moguće stvoriti datoteku " + missing.string() + ": mapa ne postoji."},
+        {[&] { TFileWriter writer(missing); },
+         "Nije moguće stvoriti datoteku " + missing.string() + ": mapa ne postoji."},
+        {[&] { ReadWholeFile(missing); },
+         "Nije moguće otvoriti datoteku " + missing.string() + ": datoteka ne postoji."},
+        {[&] { ReadWholeFile(Scratch.Path()); }, "Nije moguće otvoriti datoteku " +
+                                                     Scratch.Path().string() +
+                                                     ": to je mapa, a ne datoteka."},
+    };
+    for (const TCase& c : cases) {
+        try {
+            c.Run();
+            ADD_FAILURE() << "no error for " << c.Message;
+        } catch (const TFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+            EXPECT_EQ(std::string(e.what()).find(".tmp"), std::string::npos);
+        }
+    }
+    // Root may write anywhere; the reason is checked only where the system refuses.
+    if (::access((Scratch / "read-only.vlm").c_str(), W_OK) != 0) {
+        ::chmod(Scratch.Path().c_str(), 0555);
+        try {
+            WriteFileAtomically(Scratch / "read-only.vlm", "new");
+            ADD_FAILURE() << "no error for a closed folder";
+        } catch (const TFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Nije moguće stvoriti datoteku " +
+                                                 (Scratch / "read-only.vlm").string() +
+                                                 ": nema dozvole.");
+        }
+        ::chmod(Scratch.Path().c_str(), 0755);
+    }
+}
+
+TEST(FailureReason, NamesWhatIsMissingByWhatWasBeingDone) {
+    const std::error_code missing(ENOENT, std::generic_category());
+    EXPECT_EQ(FailureReason(missing, TFileUse::Read), "datoteka ne postoji");
+    EXPECT_EQ(FailureReason(missing, TFileUse::Write), "mapa ne postoji");
+    EXPECT_EQ(FailureReason(std::error_code(ENOSPC, std::generic_category()), TFileUse::Write),
+              "na disku nema mjesta");
+    // A reason without words of its own still says what it is, in Croatian.
+    EXPECT_EQ(FailureReason(std::error_code(EPROTO, std::generic_category()), TFileUse::Other),
+              "greška sustava br. " + std::to_string(EPROTO));
 }
 
 TEST_F(Files, PrivateTempFolderIsMadeClosedAndRefusedWhenNotPrivate) {
