@@ -43,6 +43,30 @@ inline TInput PretensionedBeam() {
     return input;
 }
 
+// A pretensioned beam far too weak for its load (exposure class XC2–XC4): bending, the tendon
+// stress, decompression, the struts at the support, the stirrups' ratio and spacing all fail;
+// the struts of the web-flange shear pass. The same beam as the command line's
+// report_failing_pretensioned.vlm.
+inline TInput FailingPretensionedBeam() {
+    TInput input = ExampleBeam();
+    input.Projekt = "Most – provjera";
+    input.Nosac = "Nosač P1, adhezijski prednapet";
+    input.Mode = true;
+    input.Expo = 1;
+    input.L = 30;
+    input.QK = 45;
+    input.DG = 12;
+    input.Psi2 = 0.3;
+    input.Sw = 1200;
+    input.DiaSw = 6;
+    input.Bw = 160;
+    input.Hf = 100;
+    input.TendonCount = 2;
+    input.Tendons[0] = TTendon{6, 60, 0};
+    input.Tendons[1] = TTendon{6, 110, 0};
+    return input;
+}
+
 inline TResults Calculated(const TInput& input) {
     TResults results;
     Calculate(input, results);
