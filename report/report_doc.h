@@ -12,6 +12,11 @@
 
 namespace velmora {
 
+// The whole report: the title page and the eleven chapters, in order, into ctx.Doc.
+void FillReport(TReportContext& ctx, const TInput& input, const TResults& results);
+// The footer of every page: the project and the girder.
+std::string ReportFooter(const TInput& input);
+
 // Document operations (all write to ctx.Doc).
 
 // A display equation in the formula notation.
