@@ -112,13 +112,15 @@ void WritePretensionedLosses(TReportContext& ctx, const TInput& in, const TResul
 void WriteRelaxationLoss(TReportContext& ctx, const TInput& in, const TResults& res, int c) {
     AddPar(ctx, "Gubitak od relaksacije prema izrazima (3.28)-(3.30), za t = 500 000 h:");
     if (in.Mode) {
-        // The loss already taken on the bed is deducted, and the rest cannot be negative.
+        // The loss already taken on the bed is deducted, and the rest cannot be negative. The
+        // substitution goes on a second line, indented like those of chapter 7: on one line it
+        // is wider than the text.
         const double mu = Quotient(res.SigPQP[c], in.Fpk, "mu");
         const double gross = res.SigPQP[c] * RelaxRatio(in.Rel, in.Rho, mu, RelaxationHours);
         AddEq(ctx, R"(\Delta \sigma_{pr}=\text{max}\p{\sigma_{p,QP}\cdot )" +
-                       RelaxationText(in.Rel) + R"(-\Delta \sigma_{r};\;0}=\text{max}\p{)" +
-                       Fmt1(gross) + "-" + Fmt1(res.DSigR) + R"(;\;0}=)" + Fmt1(res.DSigPr[c]) +
-                       R"(\text{ MPa})");
+                       RelaxationText(in.Rel) + R"(-\Delta \sigma_{r};\;0})");
+        AddEq(ctx, R"(\;\;\;\;=\text{max}\p{)" + Fmt1(gross) + "-" + Fmt1(res.DSigR) + R"(;\;0}=)" +
+                       Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");
     } else {
         AddEq(ctx, R"(\Delta \sigma_{pr}=\sigma_{p,QP}\cdot )" + RelaxationText(in.Rel) + "=" +
                        Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");

@@ -111,12 +111,15 @@ TEST(PrestressChapter, PretensionedRelaxationDeductsTheBedLoss) {
     ASSERT_GT(res.DSigR, 0);
     ASSERT_NEAR(res.DSigPr[c], std::max(gross - res.DSigR, 0.0), 1e-9);
     const std::string body = BodyOf(WritePrestress, in, res);
+    // The formula, then its values on a line of their own, indented: together they are wider
+    // than the text.
     EXPECT_TRUE(Contains(body, Eq("\\Delta \\sigma_{pr}=\\text{max}\\p{\\sigma_{p,QP}\\cdot " +
-                                  RelaxationFactor2() +
-                                  "-\\Delta \\sigma_{r};\\;0}=\\text{max}"
-                                  "\\p{" +
-                                  FmtNum(gross, 1) + "-" + FmtNum(res.DSigR, 1) +
-                                  ";\\;0}=" + FmtNum(res.DSigPr[c], 1) + "\\text{ MPa}")));
+                                  RelaxationFactor2() + "-\\Delta \\sigma_{r};\\;0}") +
+                                   "</w:p><w:p><w:pPr><w:keepLines/><w:spacing w:before=\"60\" "
+                                   "w:after=\"60\"/></w:pPr>" +
+                                   Eq("\\;\\;\\;\\;=\\text{max}\\p{" + FmtNum(gross, 1) + "-" +
+                                      FmtNum(res.DSigR, 1) + ";\\;0}=" + FmtNum(res.DSigPr[c], 1) +
+                                      "\\text{ MPa}")));
 }
 
 } // namespace
