@@ -1,5 +1,6 @@
-// The calculation report of the example beam: WriteReport with its eight figures and the package,
-// and the whole `velmora-cli report` command to .docx.
+// The calculation report of the example beam: WriteReport with its eight figures and the package
+// (no layout); ExportReport to .docx with LibreOffice's layout pass for the contents' page numbers
+// and to .pdf; and the whole `velmora-cli report` command to .docx.
 #include "uCalc.h"
 #include "uFiles.h"
 #include "uReport.h"
@@ -25,7 +26,50 @@ void BM_WriteReportExample(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteReportExample)->Unit(benchmark::kMillisecond);
 
-// The command as an engineer runs it: start, calculation, report, conversion to .docx.
+// The .docx with its contents' page numbers from one layout by LibreOffice.
+void BM_ExportDocxWithLayout(benchmark::State& state) {
+    TInput input;
+    SetDefaults(input);
+    TResults results;
+    Calculate(input, results);
+    if (!FindSoffice()) {
+        state.SkipWithError("LibreOffice (soffice) is not installed");
+        return;
+    }
+    const TScratchFolder folder;
+    TExportOptions options;
+    options.Date = "05.03.2024.";
+    for (auto _ : state) {
+        const TExportResult result = ExportReport(input, results, folder / "nosac.docx", options);
+        if (!result.PagesFromLayout) {
+            state.SkipWithError(result.Warning.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ExportDocxWithLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The PDF: the layout pass, then LibreOffice's rendering of the finished .docx, checked.
+void BM_ExportPdf(benchmark::State& state) {
+    TInput input;
+    SetDefaults(input);
+    TResults results;
+    Calculate(input, results);
+    if (!FindSoffice()) {
+        state.SkipWithError("LibreOffice (soffice) is not installed");
+        return;
+    }
+    const TScratchFolder folder;
+    TExportOptions options;
+    options.Date = "05.03.2024.";
+    for (auto _ : state) {
+        ExportReport(input, results, folder / "nosac.pdf", options);
+    }
+}
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The command as an engineer runs it: start, calculation, report, conversion to .docx (with the
+// layout pass when LibreOffice is installed).
 void BM_ReportCommandDocx(benchmark::State& state) {
     const TScratchFolder folder;
     const std::string command = std::string(VELMORA_CLI) + " report --example '" +

@@ -27,7 +27,7 @@ void AddFigureCommand(CLI::App& app);
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 
-// velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.xml [--date DD.MM.YYYY.]
+// velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.pdf|OUT.xml [--date DD.MM.YYYY.]
 void AddReportCommand(CLI::App& app);
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 namespace velmora {
@@ -16,7 +17,6 @@ namespace {
 constexpr double EmuPerMm = 36000.0;
 constexpr double TwipsPerMm = 56.6929; // the layout's own factor, not 1440 / 25.4
 constexpr std::string_view VerdictColour = "C00000";
-constexpr std::string_view TocPlaceholder = "(Sadržaj: desni klik i Update Field.)";
 
 // Halves away from zero.
 std::string RoundedText(double value) {
@@ -39,14 +39,6 @@ void TextElement(TXmlWriter& w, std::string_view text) {
 void StyledParagraph(TXmlWriter& w, std::string_view style) {
     w.Start("w:p").Start("w:pPr");
     ValElement(w, "w:pStyle", style);
-}
-
-void FieldChar(TXmlWriter& w, std::string_view type, bool dirty) {
-    w.Start("w:r").Empty("w:fldChar").Attribute("w:fldCharType", type);
-    if (dirty) {
-        w.Attribute("w:dirty", "true");
-    }
-    w.End();
 }
 
 // The inline picture of a drawing: extent, ids, the graphic that links the image part.
@@ -75,6 +67,22 @@ void InlinePicture(TXmlWriter& w, const std::string& n, const std::string& cx,
     w.Start("a:prstGeom").Attribute("prst", "rect").Empty("a:avLst").End();
     w.End();                   // pic:spPr
     w.End().End().End().End(); // pic:pic, a:graphicData, a:graphic, wp:inline
+}
+
+// Whole millimetres in twips; when the columns together are wider than the text, each is
+// narrowed to floor(twips × text width / sum), so the table ends at the right margin at most.
+std::vector<int> FittedTwips(const std::vector<int>& widthsMm) {
+    std::vector<long long> twips;
+    long long sum = 0;
+    for (const int mm : widthsMm) {
+        twips.push_back(std::llround(mm * TwipsPerMm));
+        sum += twips.back();
+    }
+    std::vector<int> fitted;
+    for (const long long t : twips) {
+        fitted.push_back(static_cast<int>(sum > TextWidthTwips ? t * TextWidthTwips / sum : t));
+    }
+    return fitted;
 }
 
 } // namespace
@@ -147,10 +155,18 @@ void TDocx::AddTitle(std::string_view text, int sizePt) {
     AddRaw(w.Finish());
 }
 
+// The bookmark spans the heading's text, so a link from the contents lands on the heading and a
+// PAGEREF field gives its page.
 void TDocx::AddHeading(int level, std::string_view text) {
+    const std::string id = IntText(static_cast<long long>(HeadingList.size()) + 1);
+    HeadingList.push_back(TDocxHeading{level, std::string(text), "_Toc" + id});
     TXmlWriter w;
     StyledParagraph(w, "Heading" + IntText(level));
-    w.End().Raw(TextRun(text, false, "")).End();
+    w.End();
+    w.Empty("w:bookmarkStart").Attribute("w:id", id).Attribute("w:name", "_Toc" + id);
+    w.Raw(TextRun(text, false, ""));
+    w.Empty("w:bookmarkEnd").Attribute("w:id", id);
+    w.End();
     AddRaw(w.Finish());
 }
 
@@ -177,20 +193,14 @@ void TDocx::AddEquation(std::string_view formula) {
     AddRaw(w.Finish());
 }
 
-// Marked dirty, so Word rebuilds the contents (levels 1 and 2, with links) when it updates the
-// fields.
+// The field itself is written when the body is read (contents.cpp): its entries are the headings
+// that follow it.
 void TDocx::AddToc() {
-    TXmlWriter w;
-    w.Start("w:p");
-    FieldChar(w, "begin", true);
-    w.Start("w:r").Start("w:instrText").Attribute("xml:space", "preserve");
-    // A fixed field instruction; its quotes stay as they are (Text would escape them).
-    w.Raw(" TOC \\o \"1-2\" \\h \\z \\u ").End().End();
-    FieldChar(w, "separate", false);
-    w.Raw(TextRun(TocPlaceholder, false, ""));
-    FieldChar(w, "end", false);
-    w.End();
-    AddRaw(w.Finish());
+    if (TocAt != NoToc) {
+        throw std::logic_error("TDocx: a document has one table of contents");
+    }
+    TocAt = BodyXml.size();
+    TocFrom = HeadingList.size();
 }
 
 void TDocx::AddPageBreak() {
@@ -232,7 +242,6 @@ void TDocx::AddTableCaption(std::string_view caption) {
 }
 
 void TDocx::BeginTable(const std::vector<int>& widthsMm) {
-    ColumnTwips.clear();
     TXmlWriter w;
     w.Start("w:tbl").Start("w:tblPr");
     ValElement(w, "w:tblStyle", "TableGrid");
@@ -242,9 +251,8 @@ void TDocx::BeginTable(const std::vector<int>& widthsMm) {
     w.Empty("w:left").Attribute("w:w", "60").Attribute("w:type", "dxa");
     w.Empty("w:right").Attribute("w:w", "60").Attribute("w:type", "dxa");
     w.End().End().Start("w:tblGrid");
-    for (const int mm : widthsMm) {
-        const long long twips = std::llround(mm * TwipsPerMm);
-        ColumnTwips.push_back(static_cast<int>(twips));
+    ColumnTwips = FittedTwips(widthsMm);
+    for (const int twips : ColumnTwips) {
         w.Empty("w:gridCol").Attribute("w:w", IntText(twips));
     }
     w.End();

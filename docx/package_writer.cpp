@@ -179,6 +179,26 @@ void HeadingStyle(TXmlWriter& w, int level, std::string_view before, std::string
         });
 }
 
+// The contents entries of levels 1 and 2, as Word names them ("toc 1", "toc 2"): level 2
+// indented, the page number right-aligned at the text width after dot leaders.
+void TocStyle(TXmlWriter& w, int level) {
+    const std::string n = IntText(level);
+    w.Start("w:style").Attribute("w:type", "paragraph").Attribute("w:styleId", "TOC" + n);
+    ValElement(w, "w:name", "toc " + n);
+    ValElement(w, "w:basedOn", "Normal");
+    ValElement(w, "w:next", "Normal");
+    w.Start("w:pPr").Start("w:tabs");
+    w.Empty("w:tab").Attribute("w:val", "right").Attribute("w:leader", "dot");
+    w.Attribute("w:pos", IntText(TextWidthTwips));
+    w.End();
+    // A chapter's entries stay together under a little space; all 40-odd entries fit on a page.
+    w.Empty("w:spacing").Attribute("w:before", level == 1 ? "80" : "0").Attribute("w:after", "0");
+    if (level > 1) {
+        w.Empty("w:ind").Attribute("w:left", "220");
+    }
+    w.End().End();
+}
+
 void CellMargin(TXmlWriter& w, std::string_view edge, std::string_view width) {
     w.Empty(edge).Attribute("w:w", width).Attribute("w:type", "dxa");
 }
@@ -215,6 +235,9 @@ void StylesPart(TXmlWriter& w) {
             w.Empty("w:i");
             ValElement(w, "w:sz", "19");
         });
+
+    TocStyle(w, 1);
+    TocStyle(w, 2);
 
     w.Start("w:style").Attribute("w:type", "table").Attribute("w:default", "1");
     w.Attribute("w:styleId", "TableNormal");
@@ -266,8 +289,14 @@ void TDocx::SaveToFile(const std::filesystem::path& path) const {
     DocumentRelationships(w, Pictures.size());
     StartDocument(w);
     file.Write(w.Take());
-    // The body's fragments are finished XML; the writer only frames them.
-    file.Write(BodyXml);
+    // The body's fragments are finished XML; the writer only frames them. The contents field is
+    // written at its place.
+    const std::string_view body = BodyXml;
+    file.Write(body.substr(0, std::min(TocAt, body.size())));
+    if (TocAt != NoToc) {
+        file.Write(TocXml());
+        file.Write(body.substr(TocAt));
+    }
     EndDocument(w);
     FooterPart(w, FooterText);
     StylesPart(w);

@@ -11,6 +11,12 @@ namespace {
 
 constexpr double RelaxationHours = 500000; // long-term relaxation, 3.3.2(8)
 
+// σ_c,QP is compression positive: the word follows the sign of the value as printed.
+std::string SigmaCQpText(double sigma) {
+    const std::string value = Fmt2(sigma);
+    return value + (value.front() == '-' ? R"(\text{ MPa – vlak})" : R"(\text{ MPa – tlak})");
+}
+
 // Cable profile, friction (5.10.5.2), wedge draw-in and elastic shortening (5.10.5.1).
 void WritePostTensionedLosses(TReportContext& ctx, const TInput& in, const TResults& res, int c) {
     Heading2(ctx, "6.2 Trasa natega");
@@ -106,13 +112,15 @@ void WritePretensionedLosses(TReportContext& ctx, const TInput& in, const TResul
 void WriteRelaxationLoss(TReportContext& ctx, const TInput& in, const TResults& res, int c) {
     AddPar(ctx, "Gubitak od relaksacije prema izrazima (3.28)-(3.30), za t = 500 000 h:");
     if (in.Mode) {
-        // The loss already taken on the bed is deducted, and the rest cannot be negative.
+        // The loss already taken on the bed is deducted, and the rest cannot be negative. The
+        // substitution goes on a second line, indented like those of chapter 7: on one line it
+        // is wider than the text.
         const double mu = Quotient(res.SigPQP[c], in.Fpk, "mu");
         const double gross = res.SigPQP[c] * RelaxRatio(in.Rel, in.Rho, mu, RelaxationHours);
         AddEq(ctx, R"(\Delta \sigma_{pr}=\text{max}\p{\sigma_{p,QP}\cdot )" +
-                       RelaxationText(in.Rel) + R"(-\Delta \sigma_{r};\;0}=\text{max}\p{)" +
-                       Fmt1(gross) + "-" + Fmt1(res.DSigR) + R"(;\;0}=)" + Fmt1(res.DSigPr[c]) +
-                       R"(\text{ MPa})");
+                       RelaxationText(in.Rel) + R"(-\Delta \sigma_{r};\;0})");
+        AddEq(ctx, R"(\;\;\;\;=\text{max}\p{)" + Fmt1(gross) + "-" + Fmt1(res.DSigR) + R"(;\;0}=)" +
+                       Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");
     } else {
         AddEq(ctx, R"(\Delta \sigma_{pr}=\sigma_{p,QP}\cdot )" + RelaxationText(in.Rel) + "=" +
                        Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");
@@ -132,7 +140,7 @@ void WriteTimeDependentLosses(TReportContext& ctx, const TInput& in, const TResu
                    R"(\text{ mm}^{4})");
     AddEq(ctx, R"(\sigma_{c,QP}=\frac{P_{m0}}{A_{n}}+\frac{P_{m0}\cdot z_{cp}^{2}}{I_{n}})"
                R"(-\frac{M_{g1}\cdot z_{cp}}{I_{n}}-\frac{(M_{qp}-M_{g1})\cdot z_{i}}{I_{i}}=)" +
-                   Fmt2(res.SigCQP[c]) + R"(\text{ MPa – tlak})");
+                   SigmaCQpText(res.SigCQP[c]));
     AddEq(ctx, R"(\sigma_{p,QP}=\frac{P_{m0}}{A_{p}}+\alpha_{p}\cdot \frac{(M_{qp}-M_{g1})\cdot )"
                R"(z_{i}}{I_{i}}=)" +
                    Fmt1(res.SigPQP[c]) + R"(\text{ MPa},\;\;\mu=\frac{\sigma_{p,QP}}{f_{pk}}=)" +

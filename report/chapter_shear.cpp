@@ -49,7 +49,8 @@ void WriteFlangeShear(TReportContext& ctx, const TInput& in, const TResults& res
                    R"(\text{ kNm},\;\;\Delta x=\frac{L}{4}=)" + Fmt0(res.Dx) + R"(\text{ mm})");
     AddEq(ctx, R"(v_{Ed}=\frac{\Delta F_{d}}{h_{f}\cdot \Delta x}=)" + Fmt3(res.VEdF) +
                    R"(\text{ MPa})");
-    AddEq(ctx, R"(v_{Ed}\le \nu\cdot f_{cd}\cdot \text{sin}\theta_{f}\cdot \text{cos}\theta_{f}=)" +
+    AddEq(ctx, "v_{Ed}" + Le(res, check_row::FlangeStruts) +
+                   R"(\nu\cdot f_{cd}\cdot \text{sin}\theta_{f}\cdot \text{cos}\theta_{f}=)" +
                    Fmt2(res.VRdMaxF) + R"(\text{ MPa},\;\;\text{cot}\theta_{f}=)" + Fmt2(in.CotTf));
     if (res.VEdF > res.VLimF) {
         AddEq(ctx, R"(A_{sf}/s_{f}=\frac{v_{Ed}\cdot h_{f}}{f_{yd}\cdot \text{cot}\theta_{f}}=)" +
@@ -75,7 +76,8 @@ void WriteExposure(TReportContext& ctx, const TInput& in, const TResults& res) {
                     "cijevi prema vlačnom rubu. Najnepovoljniji presjek je x = " +
                         Fmt2(res.X[Station(res.IDec)] / 1000) + " m, razina y = " + Fmt0(res.YDec) +
                         " mm od donjeg ruba:");
-        AddEq(ctx, R"(\sigma_{c}=)" + Fmt2(res.SigDec) + R"(\text{ MPa}\le 0)");
+        AddEq(ctx, R"(\sigma_{c}=)" + Fmt2(res.SigDec) + R"(\text{ MPa})" +
+                       Le(res, check_row::Decompression) + "0");
     }
 }
 
@@ -183,9 +185,12 @@ void WriteShear(TReportContext& ctx, const TInput& in, const TResults& res) {
                    R"(\cdot )" + Fmt2(in.CotT) + "=" + FmtKN(S.VRdS) + R"(\text{ kN})");
     AddEq(ctx, R"(\p{A_{sw}/s}_{potr}=\frac{V_{Ed}}{z\cdot f_{ywd}\cdot \text{cot}\theta}=)" +
                    Fmt3(S.AswSReq) + R"(\text{ mm}^{2}\text{/mm})");
+    // Each relation follows its own row of the checks table.
     AddEq(ctx, R"(\rho_{w}=\frac{A_{sw}}{s\cdot b_{w}}=)" + Fmt4(S.RhoW) +
-                   R"(\ge \rho_{w,min}=\frac{0,08\cdot \sqrt{f_{ck}}}{f_{yk}}=)" + Fmt4(S.RhoWMin) +
-                   R"(,\;\;s\le s_{max}=0,75\cdot d=)" + Fmt0(S.SMax) + R"(\text{ mm})");
+                   Ge(res, check_row::MinimumShearRatio) +
+                   R"(\rho_{w,min}=\frac{0,08\cdot \sqrt{f_{ck}}}{f_{yk}}=)" + Fmt4(S.RhoWMin) +
+                   R"(,\;\;s)" + Le(res, check_row::StirrupSpacing) + R"(s_{max}=0,75\cdot d=)" +
+                   Fmt0(S.SMax) + R"(\text{ mm})");
 
     Heading2(ctx, "9.4 Tlačne dijagonale");
     AddEq(ctx, "b_{w,nom}=" + Fmt1(S.BwNom) +
@@ -196,7 +201,8 @@ void WriteShear(TReportContext& ctx, const TInput& in, const TResults& res) {
                    FmtKN(S.VRdMax) + R"(\text{ kN})");
     AddPar(ctx,
            "Provjera tlačnih dijagonala provodi se za poprečnu silu na ležaju, bez redukcije:");
-    AddEq(ctx, "V_{Ed,0}=" + FmtKN(res.VEd0) + R"(\text{ kN}\le V_{Rd,max}=)" + FmtKN(res.VRdMax0) +
+    AddEq(ctx, "V_{Ed,0}=" + FmtKN(res.VEd0) + R"(\text{ kN})" +
+                   Le(res, check_row::StrutsAtSupport) + "V_{Rd,max}=" + FmtKN(res.VRdMax0) +
                    R"(\text{ kN})");
 
     WriteFlangeShear(ctx, in, res);

@@ -109,8 +109,9 @@ void WriteStresses(TReportContext& ctx, const TInput& in, const TResults& res) {
     AddEq(ctx,
           R"(\sigma_{p,k}=\frac{P_{m\infty}}{A_{p}}+\alpha_{p}\cdot \frac{(M_{k}-M_{g1})\cdot )"
           R"(z_{i}}{I_{i}}=)" +
-              Fmt1(res.SigPkMax) + R"(\text{ MPa}\le 0,75\cdot f_{pk}=)" + Fmt1(0.75 * in.Fpk) +
-              R"(\text{ MPa})");
+              Fmt1(res.SigPkMax) + R"(\text{ MPa})" +
+              Le(res, check_row::TendonStressCharacteristic) + R"(0,75\cdot f_{pk}=)" +
+              Fmt1(0.75 * in.Fpk) + R"(\text{ MPa})");
     WriteStressesAlongBeam(ctx, res);
 }
 
@@ -141,8 +142,8 @@ void WriteBending(TReportContext& ctx, const TInput& in, const TResults& res) {
     AddEq(ctx, R"(M_{Rd}=\sum_{i}{F_{pi}\cdot d_{i}}+F_{s1}\cdot d_{s1}-F_{s2}\cdot d_{s2}-F_{c})"
                R"(\cdot z_{c}=)" +
                    FmtKNm(U.MRd) + R"(\text{ kNm})");
-    AddEq(ctx, "M_{Ed}=" + FmtKNm(res.MEd[u]) + R"(\text{ kNm}\le M_{Rd}=)" + FmtKNm(U.MRd) +
-                   R"(\text{ kNm},\;\;\frac{M_{Ed}}{M_{Rd}}=)" +
+    AddEq(ctx, "M_{Ed}=" + FmtKNm(res.MEd[u]) + R"(\text{ kNm})" + Le(res, check_row::Bending) +
+                   "M_{Rd}=" + FmtKNm(U.MRd) + R"(\text{ kNm},\;\;\frac{M_{Ed}}{M_{Rd}}=)" +
                    Fmt3(Quotient(res.MEd[u], U.MRd, "M_Ed/M_Rd")));
     AddFigure(ctx, 5, "Stanje deformacija i sile pri slomu", in, res, 160);
     AddPar(ctx, "Sprječavanje krtog loma (5.10.1(6), metoda E): pukotine se moraju pojaviti prije "

@@ -12,6 +12,11 @@
 
 namespace velmora {
 
+// The whole report: the title page and the eleven chapters, in order, into ctx.Doc.
+void FillReport(TReportContext& ctx, const TInput& input, const TResults& results);
+// The footer of every page: the project and the girder.
+std::string ReportFooter(const TInput& input);
+
 // Document operations (all write to ctx.Doc).
 
 // A display equation in the formula notation.
@@ -62,6 +67,26 @@ std::string VerdictText(bool ok);
 std::string UnitText(std::string_view unit);
 // The relaxation-loss factor of EN 1992-1-1 (3.28)-(3.30) for class 1, 2 or 3 in formula notation.
 std::string RelaxationText(std::int32_t cls);
+
+// Relations that state a value satisfies its limit.
+
+// The titles of the rows of the checks table that such relations state.
+namespace check_row {
+inline constexpr std::string_view TendonStressCharacteristic =
+    "Napon u nategi, karakteristična kombinacija";
+inline constexpr std::string_view Decompression = "Dekompresija (25 mm ispod natege u tlaku)";
+inline constexpr std::string_view Bending = "Moment savijanja";
+inline constexpr std::string_view StrutsAtSupport = "Poprečna sila, tlačne dijagonale (ležaj)";
+inline constexpr std::string_view MinimumShearRatio = "Minimalni koeficijent poprečne armature";
+inline constexpr std::string_view StirrupSpacing = "Razmak spona";
+inline constexpr std::string_view FlangeStruts = "Posmik hrbat-pojas, tlačne dijagonale";
+} // namespace check_row
+
+// "\le " as written, or "> " when the row of the checks table with this title fails, so that the
+// line never states the opposite of the check; a row that is not in the table leaves it as
+// written. Ge: "\ge ", or "< " when the row fails.
+std::string Le(const TResults& res, std::string_view checkTitle);
+std::string Ge(const TResults& res, std::string_view checkTitle);
 
 // Values the report forms itself.
 

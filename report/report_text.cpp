@@ -78,6 +78,29 @@ std::string RelaxationText(std::int32_t cls) {
            "\\cdot \\mu}\\cdot \\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}";
 }
 
+namespace {
+
+// Whether the row with this title fails; a missing row does not.
+bool CheckFails(const TResults& res, std::string_view title) {
+    const int count = std::clamp<std::int32_t>(res.CheckCount, 0, MaxChecks);
+    for (int k = 0; k < count; ++k) {
+        if (res.Checks[k].Title == title) {
+            return !res.Checks[k].Ok;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string Le(const TResults& res, std::string_view checkTitle) {
+    return CheckFails(res, checkTitle) ? "> " : "\\le ";
+}
+
+std::string Ge(const TResults& res, std::string_view checkTitle) {
+    return CheckFails(res, checkTitle) ? "< " : "\\ge ";
+}
+
 double Quotient(double numerator, double denominator, std::string_view quantity) {
     const double q = denominator != 0 ? numerator / denominator : 0;
     if (denominator == 0 || !std::isfinite(q)) {

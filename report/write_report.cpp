@@ -64,10 +64,20 @@ bool IsReportDate(const std::string& text) {
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
+std::string ReportFooter(const TInput& input) {
+    return input.Projekt + " – " + input.Nosac;
+}
+
+void FillReport(TReportContext& ctx, const TInput& input, const TResults& results) {
+    for (const TWriter write : Writers) {
+        write(ctx, input, results);
+    }
+}
+
 void WriteReport(const TInput& input, const TResults& results,
                  const std::filesystem::path& fileName, const TReportOptions& options) {
     // The builder lives on this frame, so it is released whether the report succeeds or not.
-    TDocx doc(input.Projekt + " – " + input.Nosac);
+    TDocx doc(ReportFooter(input));
     // Without a folder of the caller's, the figures go into a folder of this report's own, so a
     // report written at the same time elsewhere cannot replace them before the package reads them.
     std::optional<TScratchFolder> ownFolder;
@@ -76,9 +86,7 @@ void WriteReport(const TInput& input, const TResults& results,
     }
     TReportContext ctx{doc, ownFolder ? ownFolder->Path() : options.FigureFolder,
                        options.Date.empty() ? TodayText() : options.Date};
-    for (const TWriter write : Writers) {
-        write(ctx, input, results);
-    }
+    FillReport(ctx, input, results);
     doc.SaveToFile(fileName);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,10 +102,18 @@ TEST(TDocx, SimpleOperationsAppendTheirTemplates) {
                           "w:val=\"48\"/></w:rPr><w:t xml:space=\"preserve\">STATIČKI "
                           "PRORAČUN</w:t></w:r></w:p>");
 
+    // The heading's text stands in a bookmark of its own, numbered by the headings so far.
     doc = TDocx("Projekt – Nosač");
+    doc.AddHeading(1, "3. Presjek");
     doc.AddHeading(2, "3.2 Bruto presjek $x$");
-    EXPECT_EQ(doc.Body(), "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr>" +
-                              PlainRun("3.2 Bruto presjek $x$") + "</w:p>");
+    EXPECT_EQ(doc.Body(), "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:bookmarkStart "
+                          "w:id=\"1\" w:name=\"_Toc1\"/>" +
+                              PlainRun("3. Presjek") +
+                              "<w:bookmarkEnd w:id=\"1\"/></w:p>"
+                              "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:bookmarkStart "
+                              "w:id=\"2\" w:name=\"_Toc2\"/>" +
+                              PlainRun("3.2 Bruto presjek $x$") +
+                              "<w:bookmarkEnd w:id=\"2\"/></w:p>");
 
     doc = TDocx("Projekt – Nosač");
     doc.AddPara("a $x$");
@@ -120,15 +129,14 @@ TEST(TDocx, SimpleOperationsAppendTheirTemplates) {
                           "m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
                               TexToOmml("f_{ck}") + "</m:oMath></m:oMathPara></w:p>");
 
+    // Contents without a heading after them: the field alone, its result empty.
     doc = TDocx("Projekt – Nosač");
     doc.AddToc();
     EXPECT_EQ(
         doc.Body(),
         "<w:p><w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r><w:r><w:instrText "
         "xml:space=\"preserve\"> TOC \\o \"1-2\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar "
-        "w:fldCharType=\"separate\"/></w:r>" +
-            PlainRun("(Sadržaj: desni klik i Update Field.)") +
-            "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>");
+        "w:fldCharType=\"separate\"/></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>");
 
     doc = TDocx("Projekt – Nosač");
     doc.AddPageBreak();
@@ -175,9 +183,9 @@ TEST(TDocx, ImageParagraphCarriesSizeIdsAndCaption) {
 TEST(TDocx, TablesConvertWidthsAndShadeHeaderRows) {
     TDocx doc("");
     doc.AddTableCaption("Ulazni podaci");
-    doc.BeginTable({30, 160});
+    doc.BeginTable({30, 130});
     EXPECT_EQ(doc.ColCount(), 2);
-    EXPECT_EQ(doc.ColWidths(), (std::vector<int>{1701, 9071}));
+    EXPECT_EQ(doc.ColWidths(), (std::vector<int>{1701, 7370}));
     doc.AddRow({"Veličina", "$\\text{mm}^{2}$"}, true);
     doc.AddRow({"a", "NE zadovoljava"}, false);
     doc.EndTable();
@@ -189,14 +197,14 @@ TEST(TDocx, TablesConvertWidthsAndShadeHeaderRows) {
         "w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"60\" "
         "w:type=\"dxa\"/><w:right w:w=\"60\" "
         "w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w=\"1701\"/><w:gridCol "
-        "w:w=\"9071\"/></w:tblGrid>"
+        "w:w=\"7370\"/></w:tblGrid>"
         "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
         "<w:tc><w:tcPr><w:tcW w:w=\"1701\" w:type=\"dxa\"/><w:shd w:val=\"clear\" "
         "w:color=\"auto\" w:fill=\"D9E2F3\"/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:"
         "spacing w:before=\"20\" w:after=\"20\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t" +
         Space +
         ">Veličina</w:t></w:r></w:p></w:tc>"
-        "<w:tc><w:tcPr><w:tcW w:w=\"9071\" w:type=\"dxa\"/><w:shd w:val=\"clear\" "
+        "<w:tc><w:tcPr><w:tcW w:w=\"7370\" w:type=\"dxa\"/><w:shd w:val=\"clear\" "
         "w:color=\"auto\" w:fill=\"D9E2F3\"/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:"
         "spacing w:before=\"20\" w:after=\"20\"/></w:pPr>" +
         Formula("\\text{mm}^{2}") +
@@ -207,13 +215,129 @@ TEST(TDocx, TablesConvertWidthsAndShadeHeaderRows) {
         "w:after=\"20\"/></w:pPr>" +
         PlainRun("a") +
         "</w:p></w:tc>"
-        "<w:tc><w:tcPr><w:tcW w:w=\"9071\" w:type=\"dxa\"/><w:vAlign "
+        "<w:tc><w:tcPr><w:tcW w:w=\"7370\" w:type=\"dxa\"/><w:vAlign "
         "w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"20\" "
         "w:after=\"20\"/></w:pPr><w:r><w:rPr><w:b/><w:color w:val=\"C00000\"/></w:rPr><w:t" +
         Space +
         ">NE zadovoljava</w:t></w:r></w:p></w:tc></w:tr>"
         "</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p>";
     EXPECT_EQ(doc.Body(), expected);
+}
+
+// A table wider than the text between the margins (9354 twips) is narrowed in proportion, each
+// column to floor(twips × 9354 / sum); one that fits, even exactly, keeps its widths.
+TEST(TDocx, TablesWiderThanTheTextAreNarrowedToIt) {
+    struct TCase {
+        std::vector<int> Mm;
+        std::vector<int> Twips;
+    };
+    const std::vector<TCase> cases = {
+        {{30, 160}, {1477, 7876}},                                                 // 10772 twips
+        {{18, 24, 24, 30, 24, 24, 30}, {967, 1290, 1290, 1612, 1290, 1290, 1612}}, // 9866
+        {{55, 28, 28, 30, 25}, {3099, 1577, 1577, 1690, 1408}},                    // 9410
+        {{55, 110}, {3118, 6236}},                                                 // exactly 9354
+        {{95, 35, 25}, {5386, 1984, 1417}},                                        // 8787
+    };
+    for (const TCase& c : cases) {
+        TDocx doc("");
+        doc.BeginTable(c.Mm);
+        doc.AddRow(std::vector<std::string>(c.Mm.size(), "x"), false);
+        doc.EndTable();
+        EXPECT_EQ(doc.ColWidths(), c.Twips) << c.Mm.size() << " columns";
+        int sum = 0;
+        for (const int twips : c.Twips) {
+            sum += twips;
+            // Grid and cells carry the same widths.
+            EXPECT_NE(doc.Body().find("<w:gridCol w:w=\"" + std::to_string(twips) + "\"/>"),
+                      std::string::npos);
+            EXPECT_NE(
+                doc.Body().find("<w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/>"),
+                std::string::npos);
+        }
+        EXPECT_LE(sum, TextWidthTwips);
+    }
+}
+
+// The contents list the headings of levels 1 and 2 that follow the field (not the contents'
+// own heading before it), each a link to its heading's bookmark with a PAGEREF field; the page
+// numbers set show as the fields' results, an unknown one stays empty.
+TEST(TDocx, ContentsListTheHeadingsAfterThemWithLinksAndPageFields) {
+    TDocx doc("");
+    doc.AddHeading(1, "Sadržaj");
+    doc.AddToc();
+    doc.AddPageBreak();
+    doc.AddHeading(1, "1. Ulazni podaci");
+    doc.AddHeading(2, "1.1 Geometrija & <sustav>");
+    doc.AddPara("tekst");
+    doc.AddHeading(1, "2. Svojstva");
+    const std::vector<TDocxHeading> entries = {
+        {1, "1. Ulazni podaci", "_Toc2"},
+        {2, "1.1 Geometrija & <sustav>", "_Toc3"},
+        {1, "2. Svojstva", "_Toc4"},
+    };
+    EXPECT_EQ(doc.TocEntries(), entries);
+    doc.SetTocPages({3, 12});
+
+    pugi::xml_document parsed;
+    ASSERT_TRUE(BodyParses(doc.Body(), parsed));
+    const pugi::xpath_node_set paragraphs = parsed.select_nodes("/w:body/w:p");
+    // Heading, three entries, page break, three headings and a paragraph.
+    ASSERT_EQ(paragraphs.size(), 9u);
+    const std::vector<std::string> styles = {"TOC1", "TOC2", "TOC1"};
+    const std::vector<std::string> pages = {"3", "12", ""};
+    const std::size_t headingAt[] = {5, 6, 8};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const pugi::xml_node p = paragraphs[k + 1].node();
+        EXPECT_EQ(std::string(p.child("w:pPr").child("w:pStyle").attribute("w:val").value()),
+                  styles[k]);
+        const pugi::xml_node link = p.child("w:hyperlink");
+        EXPECT_EQ(std::string(link.attribute("w:anchor").value()), entries[k].Bookmark);
+        // Text, tab, then the page field: begin, instruction, separate, the number, end.
+        const pugi::xpath_node_set runs = link.select_nodes("w:r");
+        ASSERT_EQ(runs.size(), pages[k].empty() ? 6u : 7u);
+        EXPECT_EQ(std::string(runs[0].node().child("w:t").child_value()), entries[k].Text);
+        EXPECT_TRUE(runs[1].node().child("w:tab"));
+        EXPECT_EQ(std::string(runs[2].node().child("w:fldChar").attribute("w:fldCharType").value()),
+                  "begin");
+        EXPECT_EQ(std::string(runs[3].node().child("w:instrText").child_value()),
+                  " PAGEREF " + entries[k].Bookmark + " \\h ");
+        EXPECT_EQ(std::string(runs[4].node().child("w:fldChar").attribute("w:fldCharType").value()),
+                  "separate");
+        if (!pages[k].empty()) {
+            EXPECT_EQ(std::string(runs[5].node().child("w:t").child_value()), pages[k]);
+        }
+        EXPECT_EQ(
+            std::string(
+                runs[runs.size() - 1].node().child("w:fldChar").attribute("w:fldCharType").value()),
+            "end");
+        // The bookmark the entry links to spans its heading's text.
+        const pugi::xml_node heading = paragraphs[headingAt[k]].node();
+        EXPECT_EQ(std::string(heading.child("w:bookmarkStart").attribute("w:name").value()),
+                  entries[k].Bookmark);
+        EXPECT_EQ(std::string(heading.child("w:r").child("w:t").child_value()), entries[k].Text);
+    }
+    // The contents field opens in the first entry, dirty so Word rebuilds it, and closes in the
+    // last; the placeholder of old is gone.
+    const pugi::xml_node first = paragraphs[1].node();
+    EXPECT_EQ(std::string(first.child("w:r").child("w:fldChar").attribute("w:dirty").value()),
+              "true");
+    EXPECT_EQ(std::string(first.select_node("w:r/w:instrText").node().child_value()),
+              " TOC \\o \"1-2\" \\h \\z \\u ");
+    EXPECT_EQ(std::string(paragraphs[3]
+                              .node()
+                              .last_child()
+                              .child("w:fldChar")
+                              .attribute("w:fldCharType")
+                              .value()),
+              "end");
+    EXPECT_EQ(doc.Body().find("Update Field"), std::string::npos);
+}
+
+TEST(TDocx, OneContentsFieldPerDocument) {
+    TDocx doc("");
+    doc.AddToc();
+    EXPECT_THROW(doc.AddToc(), std::logic_error);
+    EXPECT_TRUE(TDocx("").TocEntries().empty()); // no contents, no entries
 }
 
 TEST(TDocx, FiguresAndTablesAreNumberedSeparatelyAndNeverReset) {

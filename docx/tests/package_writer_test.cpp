@@ -94,6 +94,15 @@ const std::string EmptyPackage =
     "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr>"
     "<w:spacing w:before=\"40\" w:after=\"160\"/><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:i/>"
     "<w:sz w:val=\"19\"/></w:rPr></w:style>"
+    // The contents entries: a right tab with dot leaders at the text width; level 2 indented.
+    "<w:style w:type=\"paragraph\" w:styleId=\"TOC1\"><w:name w:val=\"toc 1\"/>"
+    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:pPr><w:tabs><w:tab "
+    "w:val=\"right\" w:leader=\"dot\" w:pos=\"9354\"/></w:tabs><w:spacing w:before=\"80\" "
+    "w:after=\"0\"/></w:pPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"TOC2\"><w:name w:val=\"toc 2\"/>"
+    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:pPr><w:tabs><w:tab "
+    "w:val=\"right\" w:leader=\"dot\" w:pos=\"9354\"/></w:tabs><w:spacing w:before=\"0\" "
+    "w:after=\"0\"/><w:ind w:left=\"220\"/></w:pPr></w:style>"
     "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name "
     "w:val=\"Normal Table\"/><w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar>"
     "<w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" "
@@ -277,6 +286,26 @@ TEST_F(PackageWriter, LargePictureStreamsIntoExactLines) {
     std::string decoded;
     ASSERT_TRUE(Base64Decode(data, decoded));
     EXPECT_EQ(decoded, bytes);
+}
+
+// The contents field stands in the package where AddToc was called, with the entries of the
+// headings written after it and the page numbers set before saving.
+TEST_F(PackageWriter, ContentsAreWrittenAtTheirPlace) {
+    TDocx doc("F");
+    doc.AddHeading(1, "Sadržaj");
+    doc.AddToc();
+    doc.AddPageBreak();
+    doc.AddHeading(1, "1. Ulazni podaci");
+    doc.SetTocPages({3});
+    doc.SaveToFile(Dir / "p.xml");
+    const std::string package = ReadFile(Dir / "p.xml");
+    const std::size_t from = package.find("<w:body>") + 8;
+    const std::string body = package.substr(from, package.find("<w:sectPr>") - from);
+    EXPECT_EQ(body, doc.Body());
+    const std::size_t toc = body.find(" TOC ");
+    EXPECT_LT(body.find(">Sadržaj<"), toc);
+    EXPECT_LT(toc, body.find("<w:br w:type=\"page\"/>"));
+    EXPECT_NE(body.find("<w:t>3</w:t>"), std::string::npos);
 }
 
 TEST_F(PackageWriter, ExistingFileIsReplaced) {

@@ -10,18 +10,6 @@ std::string RelaxationFactor2() {
            "\\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}";
 }
 
-std::vector<std::string> Level2Headings(const std::string& body) {
-    std::vector<std::string> headings;
-    const std::string start =
-        "<w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t xml:space=\"preserve\">";
-    for (std::size_t pos = body.find(start); pos != std::string::npos;
-         pos = body.find(start, pos + 1)) {
-        const std::size_t from = pos + start.size();
-        headings.push_back(body.substr(from, body.find("</w:t>", from) - from));
-    }
-    return headings;
-}
-
 TEST(PrestressChapter, HeadingsOfEachKindOfBeam) {
     const TInput post = ExampleBeam();
     const TInput pre = PretensionedBeam();
@@ -42,8 +30,8 @@ TEST(PrestressChapter, HeadingsOfEachKindOfBeam) {
     };
     const std::string postBody = BodyOf(WritePrestress, post, Calculated(post));
     const std::string preBody = BodyOf(WritePrestress, pre, Calculated(pre));
-    EXPECT_EQ(Level2Headings(postBody), postHeadings);
-    EXPECT_EQ(Level2Headings(preBody), preHeadings);
+    EXPECT_EQ(HeadingTexts(postBody, 2), postHeadings);
+    EXPECT_EQ(HeadingTexts(preBody, 2), preHeadings);
     for (const std::string* body : {&postBody, &preBody}) {
         const auto tables = Tables(*body);
         ASSERT_EQ(tables.size(), 1u);
@@ -123,12 +111,15 @@ TEST(PrestressChapter, PretensionedRelaxationDeductsTheBedLoss) {
     ASSERT_GT(res.DSigR, 0);
     ASSERT_NEAR(res.DSigPr[c], std::max(gross - res.DSigR, 0.0), 1e-9);
     const std::string body = BodyOf(WritePrestress, in, res);
+    // The formula, then its values on a line of their own, indented: together they are wider
+    // than the text.
     EXPECT_TRUE(Contains(body, Eq("\\Delta \\sigma_{pr}=\\text{max}\\p{\\sigma_{p,QP}\\cdot " +
-                                  RelaxationFactor2() +
-                                  "-\\Delta \\sigma_{r};\\;0}=\\text{max}"
-                                  "\\p{" +
-                                  FmtNum(gross, 1) + "-" + FmtNum(res.DSigR, 1) +
-                                  ";\\;0}=" + FmtNum(res.DSigPr[c], 1) + "\\text{ MPa}")));
+                                  RelaxationFactor2() + "-\\Delta \\sigma_{r};\\;0}") +
+                                   "</w:p><w:p><w:pPr><w:keepLines/><w:spacing w:before=\"60\" "
+                                   "w:after=\"60\"/></w:pPr>" +
+                                   Eq("\\;\\;\\;\\;=\\text{max}\\p{" + FmtNum(gross, 1) + "-" +
+                                      FmtNum(res.DSigR, 1) + ";\\;0}=" + FmtNum(res.DSigPr[c], 1) +
+                                      "\\text{ MPa}")));
 }
 
 } // namespace

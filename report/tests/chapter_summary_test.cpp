@@ -37,7 +37,7 @@ TEST(SummaryChapter, ChecksTableRowsUtilisationAndVerdicts) {
                                                    "promijeniti ulazne podatke.",
                                                    true) +
                                    "</w:p>"));
-    EXPECT_TRUE(Contains(body, Heading(2, "Literatura")));
+    EXPECT_TRUE(HasHeading(body, 2, "Literatura"));
     EXPECT_TRUE(Contains(body, Par("HRN EN 1992-1-1: Projektiranje betonskih konstrukcija – Dio "
                                    "1-1: Opća pravila i pravila za zgrade.")));
 }

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -40,6 +42,30 @@ inline TInput PretensionedBeam() {
     }
     input.Psi2 = 0.3;
     input.Expo = 1;
+    return input;
+}
+
+// A pretensioned beam far too weak for its load (exposure class XC2–XC4): bending, the tendon
+// stress, decompression, the struts at the support, the stirrups' ratio and spacing all fail;
+// the struts of the web-flange shear pass. The same beam as the command line's
+// report_failing_pretensioned.vlm.
+inline TInput FailingPretensionedBeam() {
+    TInput input = ExampleBeam();
+    input.Projekt = "Most – provjera";
+    input.Nosac = "Nosač P1, adhezijski prednapet";
+    input.Mode = true;
+    input.Expo = 1;
+    input.L = 30;
+    input.QK = 45;
+    input.DG = 12;
+    input.Psi2 = 0.3;
+    input.Sw = 1200;
+    input.DiaSw = 6;
+    input.Bw = 160;
+    input.Hf = 100;
+    input.TendonCount = 2;
+    input.Tendons[0] = TTendon{6, 60, 0};
+    input.Tendons[1] = TTendon{6, 110, 0};
     return input;
 }
 
@@ -87,12 +113,6 @@ inline std::string Par(const std::string& richText) {
     return "<w:p>" + TDocx::RichRuns(richText, false) + "</w:p>";
 }
 
-// A heading.
-inline std::string Heading(int level, const std::string& text) {
-    return "<w:p><w:pPr><w:pStyle w:val=\"Heading" + std::to_string(level) + "\"/></w:pPr>" +
-           TDocx::TextRun(text, false, "") + "</w:p>";
-}
-
 // The text of the runs and formula runs inside a node, in document order.
 inline std::string TextOf(const pugi::xml_node& node) {
     pugi::xpath_node_set runs = node.select_nodes(".//w:t | .//m:t");
@@ -136,6 +156,39 @@ inline std::vector<std::vector<std::vector<std::string>>> Tables(const std::stri
         }
     }
     return tables;
+}
+
+// The headings of a body in order, each as its level and text.
+inline std::vector<std::pair<int, std::string>> Headings(const std::string& body) {
+    pugi::xml_document doc;
+    const std::string wrapped =
+        "<r xmlns:w=\"w\" xmlns:m=\"m\" xmlns:r=\"r\" xmlns:wp=\"wp\">" + body + "</r>";
+    EXPECT_TRUE(doc.load_buffer(wrapped.data(), wrapped.size()));
+    std::vector<std::pair<int, std::string>> headings;
+    for (const pugi::xpath_node& p : doc.select_nodes("//w:p")) {
+        const std::string style =
+            p.node().child("w:pPr").child("w:pStyle").attribute("w:val").value();
+        if (style == "Heading1" || style == "Heading2") {
+            headings.emplace_back(style.back() - '0', TextOf(p.node()));
+        }
+    }
+    return headings;
+}
+
+// The texts of the headings of one level, in order.
+inline std::vector<std::string> HeadingTexts(const std::string& body, int level) {
+    std::vector<std::string> texts;
+    for (const auto& [headingLevel, text] : Headings(body)) {
+        if (headingLevel == level) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+inline bool HasHeading(const std::string& body, int level, const std::string& text) {
+    const auto headings = Headings(body);
+    return std::find(headings.begin(), headings.end(), std::pair(level, text)) != headings.end();
 }
 
 inline bool Contains(const std::string& body, const std::string& piece) {

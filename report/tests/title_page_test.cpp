@@ -21,7 +21,7 @@ TEST(TitlePage, ProjectTableRowsInOrderWithoutAuthor) {
     };
     EXPECT_EQ(tables[0], expected);
     EXPECT_TRUE(Contains(body, "<w:instrText xml:space=\"preserve\"> TOC \\o \"1-2\""));
-    EXPECT_TRUE(Contains(body, Heading(1, "Sadržaj")));
+    EXPECT_TRUE(HasHeading(body, 1, "Sadržaj"));
     // Chapter 1 begins on a new page: the contents are followed by a page break.
     EXPECT_EQ(CountOf(body, "<w:br w:type=\"page\"/>"), 2u);
 }

@@ -38,7 +38,8 @@ TEST(WriteReport, ExampleBeamHasEveryChapterFigureAndTable) {
     ASSERT_TRUE(doc.load_string(package.c_str()));
 
     const std::string body = BodyPart(package);
-    const char* chapters[] = {
+    const std::vector<std::string> chapters = {
+        "Sadržaj",
         "1. Ulazni podaci",
         "2. Svojstva materijala",
         "3. Geometrijske karakteristike presjeka",
@@ -51,13 +52,7 @@ TEST(WriteReport, ExampleBeamHasEveryChapterFigureAndTable) {
         "10. Granično stanje uporabljivosti",
         "11. Zbirna tablica provjera",
     };
-    std::size_t last = 0;
-    for (const char* chapter : chapters) {
-        const std::size_t at = body.find(Heading(1, chapter));
-        ASSERT_NE(at, std::string::npos) << chapter;
-        EXPECT_GT(at, last) << chapter;
-        last = at;
-    }
+    EXPECT_EQ(HeadingTexts(body, 1), chapters);
 
     const std::vector<std::string> figures = {
         "Slika 1. Poprečni presjek u sredini raspona",
@@ -91,6 +86,83 @@ TEST(WriteReport, ExampleBeamHasEveryChapterFigureAndTable) {
     };
     EXPECT_EQ(Captions(body, "Tablica "), tables);
     EXPECT_TRUE(Contains(package, "Hala – primjer – Glavni krovni nosač T presjeka"));
+}
+
+// The contents page: one entry per heading of levels 1 and 2 after it (its own "Sadržaj"
+// left out), in the styles TOC1 and TOC2, each linked to the bookmark on its heading and ending in
+// a PAGEREF field to it, whose number is empty until a layout or Word fills it.
+TEST(WriteReport, ContentsHoldAnEntryForEveryHeading) {
+    for (const TInput& in : {ExampleBeam(), FailingPretensionedBeam()}) {
+        const TScratchFolder folder;
+        const std::string body = BodyPart(Report(in, Calculated(in), folder));
+        pugi::xml_document doc;
+        const std::string wrapped = "<r xmlns:w=\"w\" xmlns:m=\"m\" xmlns:r=\"r\" "
+                                    "xmlns:wp=\"wp\">" +
+                                    body + "</r>";
+        ASSERT_TRUE(doc.load_buffer(wrapped.data(), wrapped.size()));
+
+        std::vector<std::pair<int, std::string>> headings;
+        std::vector<std::string> bookmarks;
+        for (const pugi::xpath_node& p : doc.select_nodes("//w:p[w:pPr/w:pStyle[starts-with("
+                                                          "@w:val, 'Heading')]]")) {
+            const std::string style =
+                p.node().child("w:pPr").child("w:pStyle").attribute("w:val").value();
+            headings.emplace_back(style.back() - '0', TextOf(p.node()));
+            bookmarks.push_back(p.node().child("w:bookmarkStart").attribute("w:name").value());
+        }
+        ASSERT_GT(headings.size(), 40u);
+        ASSERT_EQ(headings.front(), std::pair(1, std::string("Sadržaj")));
+
+        const pugi::xpath_node_set entries =
+            doc.select_nodes("//w:p[w:pPr/w:pStyle[@w:val='TOC1' or @w:val='TOC2']]");
+        ASSERT_EQ(entries.size(), headings.size() - 1);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const pugi::xml_node entry = entries[k].node();
+            const auto& [level, text] = headings[k + 1];
+            EXPECT_EQ(
+                std::string(entry.child("w:pPr").child("w:pStyle").attribute("w:val").value()),
+                "TOC" + std::to_string(level));
+            const pugi::xml_node link = entry.child("w:hyperlink");
+            EXPECT_EQ(std::string(link.attribute("w:anchor").value()), bookmarks[k + 1]);
+            EXPECT_EQ(std::string(link.child("w:r").child("w:t").child_value()), text);
+            EXPECT_EQ(std::string(link.select_node("w:r/w:instrText").node().child_value()),
+                      " PAGEREF " + bookmarks[k + 1] + " \\h ");
+            EXPECT_EQ(link.select_nodes("w:r/w:t").size(), 1u) << "no page number without a layout";
+        }
+        EXPECT_FALSE(Contains(body, "Update Field"));
+        // The field stands between the heading "Sadržaj" and the page break before chapter 1.
+        const std::size_t toc = body.find(" TOC \\o");
+        const std::size_t chapter1 = body.find("<w:bookmarkStart w:id=\"2\" w:name=\"_Toc2\"/>");
+        EXPECT_LT(body.find(">Sadržaj<"), toc);
+        EXPECT_LT(body.find("<w:br w:type=\"page\"/>", toc), chapter1);
+    }
+}
+
+// Every table ends at the right margin at the latest (9354 twips of text width); a wider one is
+// narrowed in proportion, one that fits keeps its widths.
+TEST(WriteReport, EveryTableFitsBetweenTheMargins) {
+    for (const TInput& in : {ExampleBeam(), PretensionedBeam(), FailingPretensionedBeam()}) {
+        const TScratchFolder folder;
+        const std::string body = BodyPart(Report(in, Calculated(in), folder));
+        pugi::xml_document doc;
+        const std::string wrapped = "<r xmlns:w=\"w\">" + body + "</r>";
+        ASSERT_TRUE(doc.load_buffer(wrapped.data(), wrapped.size()));
+        std::vector<std::vector<int>> grids;
+        for (const pugi::xpath_node& tbl : doc.select_nodes("//w:tbl")) {
+            std::vector<int>& grid = grids.emplace_back();
+            int sum = 0;
+            for (const pugi::xpath_node& col : tbl.node().select_nodes("w:tblGrid/w:gridCol")) {
+                grid.push_back(col.node().attribute("w:w").as_int());
+                sum += grid.back();
+            }
+            EXPECT_LE(sum, TextWidthTwips);
+        }
+        ASSERT_GE(grids.size(), 11u);
+        EXPECT_EQ(grids[0], (std::vector<int>{3118, 6236}));       // title page, exactly 9354
+        EXPECT_EQ(grids[1], (std::vector<int>{5386, 1984, 1417})); // "Geometrija" fits
+        // "Karakteristike presjeka uzduž nosača": 174 mm, 9866 twips, narrowed.
+        EXPECT_EQ(grids[5], (std::vector<int>{967, 1290, 1290, 1612, 1290, 1290, 1612}));
+    }
 }
 
 TEST(WriteReport, PointLoadsTableShiftsTheNumbersAfterIt) {
