@@ -10,6 +10,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -43,6 +46,32 @@ QString PathText(const std::filesystem::path& file) {
     return QFile::decodeName(file.c_str());
 }
 
+// The file list of the dialog with sizes and dates in Croatian: the file system model writes them
+// in the system's locale, which is English under LANG=C.
+class TCroatianFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr && index.isValid()) {
+            const QModelIndex source = mapToSource(index);
+            const QLocale croatian(QLocale::Croatian, QLocale::Croatia);
+            if (index.column() == SizeColumn && !files->isDir(source)) {
+                return croatian.formattedDataSize(files->size(source));
+            }
+            if (index.column() == DateColumn) {
+                return croatian.toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    // Columns of QFileSystemModel.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
 struct TDialogKind {
     std::string_view Title;
     std::string_view Filter;
@@ -74,6 +103,7 @@ public:
         const TDialogKind kind = KindOf(ask);
         QFileDialog dialog(parent, ToQ(kind.Title));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setProxyModel(new TCroatianFileList(&dialog));
         dialog.setNameFilter(QtFilter(kind.Filter));
         if (kind.Extension.empty()) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -99,9 +129,10 @@ public:
         QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"),
                         ToQ("Spremiti promjene u projekt " + project + "?"),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-        box.button(QMessageBox::Save)->setText(ToQ("Spremi"));
-        box.button(QMessageBox::Discard)->setText(ToQ("Odbaci"));
-        box.button(QMessageBox::Cancel)->setText(ToQ("Odustani"));
+        // With their keys underlined: Alt+S, Alt+O, Alt+D (and Esc for Odustani).
+        box.button(QMessageBox::Save)->setText(ToQ("&Spremi"));
+        box.button(QMessageBox::Discard)->setText(ToQ("&Odbaci"));
+        box.button(QMessageBox::Cancel)->setText(ToQ("O&dustani"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {

@@ -5,7 +5,9 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -139,6 +141,10 @@ private slots:
             QVERIFY2(shown != QString::fromLatin1(source), source);
         }
         QCOMPARE(QLocale().language(), QLocale::Croatian);
+        // What the file dialog's list shows and the distribution's catalogue lacks.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                             "All other platforms"),
+                 QStringLiteral("Mapa"));
     }
 
     // The save dialog: Qt's own, in Croatian, adding ".vlm" and asking before it replaces a file.
@@ -154,6 +160,21 @@ private slots:
             title = dialog.windowTitle();
             english = EnglishAmong(ButtonTexts(dialog) + LabelTexts(dialog));
             QCOMPARE(dialog.defaultSuffix(), QStringLiteral("vlm"));
+            // Sizes and dates in the list speak Croatian too, whatever the system's locale.
+            QAbstractProxyModel* list = dialog.proxyModel();
+            QVERIFY(list != nullptr);
+            auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+            QVERIFY(files != nullptr);
+            const QModelIndex file =
+                list->mapFromSource(files->index(QString::fromStdString(existing.string())));
+            const QString size = list->index(file.row(), 1, file.parent()).data().toString();
+            QCOMPARE(size, QLocale(QLocale::Croatian, QLocale::Croatia).formattedDataSize(8));
+            QVERIFY2(!size.contains(QStringLiteral("byte")), qPrintable(size));
+            const QString date = list->index(file.row(), 3, file.parent()).data().toString();
+            QCOMPARE(date, QLocale(QLocale::Croatian, QLocale::Croatia)
+                               .toString(files->lastModified(files->index(
+                                             QString::fromStdString(existing.string()))),
+                                         QLocale::ShortFormat));
             QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
             WhenModalOpens<QMessageBox>(this, [&](QMessageBox& box) {
                 question = box.text();
@@ -196,7 +217,7 @@ private slots:
         QCOMPARE(prompts->AskSaveChanges(nullptr, "nosac.vlm"), TSaveAnswer::Discard);
         QCOMPARE(question, Q("Spremiti promjene u projekt nosac.vlm?"));
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{Q("Odbaci"), Q("Odustani"), Q("Spremi")}));
+        QCOMPARE(buttons, (QStringList{Q("&Odbaci"), Q("&Spremi"), Q("O&dustani")}));
 
         WhenModalOpens<QMessageBox>(this, [&](QMessageBox& box) {
             buttons = ButtonTexts(box);
