@@ -61,6 +61,7 @@ TDesignDialog::TDesignDialog(QWidget* parent, const TInput& input, TApply apply)
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, ProgressSteps);
     pbProgress->setValue(0);
+    pbProgress->setFormat(QStringLiteral("%p %"));
     run->addWidget(btnStart);
     run->addWidget(btnStop);
     run->addWidget(pbProgress, 1);
@@ -126,6 +127,7 @@ void TDesignDialog::Start() {
     cbMode->setEnabled(false);
     spMaxStrands->setEnabled(false);
     pbProgress->setValue(0);
+    pbProgress->setFormat(QStringLiteral("%p %"));
     memProposal->setPlainText(ToQ("Traženje…"));
 
     TDesignOptions options;

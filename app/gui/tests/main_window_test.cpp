@@ -94,6 +94,13 @@ private slots:
         QCOMPARE(grid.item(0, 0)->text(), Q("GEOMETRIJA"));
         QCOMPARE(grid.item(RowOf("Bf"), 0)->text(), Q("Širina pojasa bf"));
         QCOMPARE(grid.item(RowOf("ApS"), 2)->text(), Q("mm2"));
+        // Each parameter row explains itself, label and value alike.
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(grid.item(RowOf("K6"), column)->toolTip(),
+                     Q("Granica tlačnog naprezanja betona pri unosu sile: σc ≤ k6 · fck(t0) "
+                       "(5.10.2.2(5))."));
+        }
+        QVERIFY(grid.item(0, 0)->toolTip().isEmpty());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
 
