@@ -10,6 +10,7 @@
 #include "uParams.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -61,15 +62,16 @@ struct TCellPlace {
 
 // A control whose text cannot be transferred to the record. The message is the one the user
 // sees ("Neispravan broj: Širina pojasa bf", "Neispravan redak natege 3." ...); the place names
-// the first faulty cell of it.
+// the first faulty cell of it (UIToInput always gives one).
 class TCellError : public std::runtime_error {
 public:
+    explicit TCellError(const std::string& message) : std::runtime_error(message) {}
     TCellError(const std::string& message, TCellPlace place)
         : std::runtime_error(message), Place_(place) {}
-    const TCellPlace& Place() const { return Place_; }
+    const std::optional<TCellPlace>& Place() const { return Place_; }
 
 private:
-    TCellPlace Place_;
+    std::optional<TCellPlace> Place_;
 };
 
 // The text of a number as the program puts it into a parameter cell: FmtNum with 4 decimals,

@@ -10,7 +10,9 @@ TDesignDialog* TfrmMain::DesignClick() {
     try {
         UIToInput(FormState(), input);
     } catch (const TCellError& e) {
-        ShowFault(e.Place(), true);
+        if (e.Place()) {
+            ShowFault(*e.Place(), true);
+        }
         FPrompts->ShowError(this, e.what());
         return nullptr;
     }

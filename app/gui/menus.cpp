@@ -145,8 +145,9 @@ void TfrmMain::FillRecentMenu() {
     int number = 0;
     for (const QString& name : files) {
         ++number;
-        const QString caption =
-            (number < 10 ? QStringLiteral("&%1 ").arg(number) : QString()) + name;
+        // "&" in a name is a letter, not a key mark.
+        const QString caption = (number < 10 ? QStringLiteral("&%1 ").arg(number) : QString()) +
+                                QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
         const std::filesystem::path file = ToPath(name);
         // Queued: opening refills this menu, which deletes the action being triggered.
         mnuRecent->addAction(caption, this, [this, file] {

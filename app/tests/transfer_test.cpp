@@ -251,7 +251,7 @@ TEST(UIToInput, ReportsTheFirstFaultyCellAndLeavesTheRecord) {
             ADD_FAILURE() << c.Name << ": no error";
         } catch (const TCellError& e) {
             EXPECT_EQ(std::string_view(e.what()), c.Message) << c.Name;
-            EXPECT_EQ(e.Place(), c.Place) << c.Name;
+            EXPECT_EQ(e.Place(), std::optional<TCellPlace>(c.Place)) << c.Name;
         }
         EXPECT_TRUE(DifferentFields(input, Defaults()).empty()) << c.Name;
     }
