@@ -70,6 +70,40 @@ std::vector<std::string> ReadProject(std::string_view bytes, TFormState& form) {
     return notes;
 }
 
+bool IsProjectText(std::string_view bytes) {
+    std::string converted;
+    const TIniFile ini(ProjectIniText(bytes, converted));
+    const auto has = [&ini](std::string_view section, std::string_view key) {
+        return ini.Read(section, key).has_value();
+    };
+    for (const std::string_view key : {"Projekt", "Nosac", "Izradio"}) {
+        if (has(SectionOpce, key)) {
+            return true;
+        }
+    }
+    for (const TList list : AllLists()) {
+        if (has(SectionOpce, ListInfo(list).Key)) {
+            return true;
+        }
+    }
+    for (const TParamRow& row : ParamTable()) {
+        if (!row.IsSection() && has(SectionPar, row.Key)) {
+            return true;
+        }
+    }
+    const auto gridHas = [&has](std::string_view section, int rows) {
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= GridColumns; ++c) {
+                if (has(section, GridKey(r, c))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    return gridHas(SectionNatege, TendonRows) || gridHas(SectionSile, LoadRows);
+}
+
 std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormState& form) {
     std::optional<std::string> bytes;
     try {

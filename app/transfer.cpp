@@ -67,7 +67,8 @@ void ReadParam(const TFormState& form, std::string_view key, double& value) {
     }
     double parsed = 0;
     if (!ParseNum(form.Values[static_cast<std::size_t>(entry)], parsed)) {
-        throw TCellError("Neispravan broj: " + std::string(LabelOf(form, entry)));
+        throw TCellError("Neispravan broj: " + std::string(LabelOf(form, entry)),
+                         {TCellPlace::TWhere::Param, entry, 0});
     }
     value = parsed;
 }
@@ -130,7 +131,8 @@ int CheckedPosition(const TFormState& form, TList list) {
     const TListInfo& info = ListInfo(list);
     const int position = form.List(list);
     if (position < 0 || static_cast<std::size_t>(position) >= info.Items.size()) {
-        throw TCellError("Neispravan odabir: " + std::string(CaptionName(info.Caption)));
+        throw TCellError("Neispravan odabir: " + std::string(CaptionName(info.Caption)),
+                         {TCellPlace::TWhere::List, static_cast<int>(list), 0});
     }
     return position;
 }
@@ -151,14 +153,18 @@ void TendonsToInput(const TFormState& form, TInput& input) {
         if (IsBlankText(row[0])) {
             continue;
         }
-        const auto fault = [r] {
-            return TCellError("Neispravan redak natege " + IntText(r + 1) + ".");
+        const auto fault = [r](int column) {
+            return TCellError("Neispravan redak natege " + IntText(r + 1) + ".",
+                              {TCellPlace::TWhere::Tendon, r, column});
         };
         double strands = 0;
         double yMid = 0;
         double yEnd = 0;
-        if (!ParseNum(row[0], strands) || !ParseNum(row[1], yMid)) {
-            throw fault();
+        if (!ParseNum(row[0], strands)) {
+            throw fault(0);
+        }
+        if (!ParseNum(row[1], yMid)) {
+            throw fault(1);
         }
         if (!ParseNum(row[2], yEnd)) {
             yEnd = yMid;
@@ -167,7 +173,7 @@ void TendonsToInput(const TFormState& form, TInput& input) {
         const double rounded = RoundHalfEven(strands);
         if (rounded < std::numeric_limits<std::int32_t>::min() ||
             rounded > std::numeric_limits<std::int32_t>::max()) {
-            throw fault();
+            throw fault(0);
         }
         input.Tendons[static_cast<std::size_t>(n)] = {static_cast<std::int32_t>(rounded), yMid,
                                                       yEnd};
@@ -184,8 +190,12 @@ void LoadsToInput(const TFormState& form, TInput& input) {
             continue;
         }
         TPointLoad load;
-        if (!ParseNum(row[0], load.A) || !ParseNum(row[1], load.Gk) || !ParseNum(row[2], load.Qk)) {
-            throw TCellError("Neispravan redak sile " + IntText(r + 1) + ".");
+        double* const cells[GridColumns] = {&load.A, &load.Gk, &load.Qk};
+        for (int c = 0; c < GridColumns; ++c) {
+            if (!ParseNum(row[static_cast<std::size_t>(c)], *cells[c])) {
+                throw TCellError("Neispravan redak sile " + IntText(r + 1) + ".",
+                                 {TCellPlace::TWhere::Load, r, c});
+            }
         }
         input.Loads[static_cast<std::size_t>(n)] = load;
         ++n;

@@ -10,6 +10,7 @@
 #include "uParams.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -47,11 +48,30 @@ struct TFormState {
     bool operator==(const TFormState&) const = default;
 };
 
+// Where a fault lies among the controls, so that the window can show the cell.
+struct TCellPlace {
+    enum class TWhere { Param, Tendon, Load, List };
+    TWhere Where = TWhere::Param;
+    // Param: entry of FKeys (grid row below the header); Tendon, Load: grid row from 0;
+    // List: the TList as an integer.
+    int Row = 0;
+    // Tendon, Load: column of the row's cells, 0 … GridColumns − 1; unused otherwise.
+    int Column = 0;
+    bool operator==(const TCellPlace&) const = default;
+};
+
 // A control whose text cannot be transferred to the record. The message is the one the user
-// sees ("Neispravan broj: Širina pojasa bf", "Neispravan redak natege 3." ...).
+// sees ("Neispravan broj: Širina pojasa bf", "Neispravan redak natege 3." ...); the place names
+// the first faulty cell of it (UIToInput always gives one).
 class TCellError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TCellError(const std::string& message) : std::runtime_error(message) {}
+    TCellError(const std::string& message, TCellPlace place)
+        : std::runtime_error(message), Place_(place) {}
+    const std::optional<TCellPlace>& Place() const { return Place_; }
+
+private:
+    std::optional<TCellPlace> Place_;
 };
 
 // The text of a number as the program puts it into a parameter cell: FmtNum with 4 decimals,

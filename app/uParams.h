@@ -16,12 +16,15 @@ constexpr std::string_view SectionKey = "#";
 
 // One row of the parameter grid below its header: the project-file key, which is the name of the
 // TInput field the row fills, and that field. A section row has Key "#", its caption in Label, an
-// empty Unit and no field.
+// empty Unit, no field and no hint.
 struct TParamRow {
     std::string_view Key;
     std::string_view Label;
     std::string_view Unit;
     double TInput::*Field = nullptr;
+    // What the parameter means and, where one applies, the clause of EN 1992-1-1 (or of the
+    // standard named) that defines it; the window shows it as the row's tooltip.
+    std::string_view Hint;
     bool IsSection() const { return Key == SectionKey; }
 };
 

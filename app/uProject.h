@@ -36,6 +36,11 @@ public:
 // Any bytes are accepted.
 std::vector<std::string> ReadProject(std::string_view bytes, TFormState& form);
 
+// Whether file bytes hold at least one key a project file has (a title, a list, a parameter or a
+// grid cell, each in its own section). Random bytes, an empty file or someone else's INI file
+// have none; a project with faulty values still has its keys.
+bool IsProjectText(std::string_view bytes);
+
 // ReadProject from a file; a name that does not exist reads as an empty file. A file that exists
 // but cannot be read throws TProjectFileError.
 std::vector<std::string> OpenProject(const std::filesystem::path& file, TFormState& form);

@@ -1,18 +1,24 @@
-// The window's commands: calculate, the summary, the two list handlers, the sketch, open and save.
-// Every error reaches the user in a message box; none leaves a handler.
+// The window's calculation: the command, the automatic run, the summary and its out-of-date
+// state, the faulty cell, the two list handlers and the sketch. Every error reaches the user in a
+// message box (or, while the automatic run is on, in the status line); none leaves a handler.
 #include "grids.h"
+#include "messages.h"
 #include "qt_surface.h"
 #include "sketch_box.h"
 #include "uDraw.h"
+#include "uFaultPlace.h"
 #include "uMain.h"
-#include "uProject.h"
 #include "uSummary.h"
 #include "uText.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTimer>
 #include <array>
 
 namespace velmora {
@@ -25,6 +31,8 @@ constexpr std::array<double, 2> RSupByMode = {1.10, 1.05};
 // ρ1000 in % by the position of the relaxation list (classes 1, 2, 3).
 constexpr std::array<double, 3> RhoByRel = {8.0, 2.5, 4.0};
 
+constexpr int ValueColumn = 1;
+
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -36,25 +44,57 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The part of the form the results depend on: everything but the three titles.
+TFormState CalculationPart(TFormState form) {
+    form.Projekt.clear();
+    form.Nosac.clear();
+    form.Izradio.clear();
+    return form;
+}
+
 } // namespace
 
 bool TfrmMain::RunCalculation() {
+    return Recalculate(false);
+}
+
+bool TfrmMain::Recalculate(bool quiet) {
     FHaveResults = false;
+    ClearFaultMarks();
+    const TFormState form = FormState();
+    FLastAttempt = CalculationPart(form);
+    std::string message;
+    std::optional<TCellPlace> place;
     try {
-        UIToInput(FormState(), FInput);
-        Calculate(FInput, FResults);
+        UIToInput(form, FInput);
+        velmora::Calculate(FInput, FResults);
+        if (!FResults.Error.empty()) {
+            message = FResults.Error;
+            place = ValidationPlace(form, FInput, message);
+        }
+    } catch (const TCellError& e) {
+        message = e.what();
+        place = e.Place();
     } catch (const std::exception& e) {
-        // A faulty cell (TCellError) or an arithmetic fault in a stage (TCalcError).
-        pbSketch->update();
-        FPrompts->ShowError(this, e.what());
-        return false;
+        // An arithmetic fault in a stage (TCalcError), or worse.
+        message = CalculationFaultText(e);
     }
-    if (!FResults.Error.empty()) {
-        pbSketch->update();
-        FPrompts->ShowError(this, FResults.Error);
+    if (!message.empty()) {
+        ClearResults();
+        if (place) {
+            ShowFault(*place, !quiet);
+        }
+        if (quiet) {
+            ShowStatus(message);
+        } else {
+            ShowStatus({});
+            FPrompts->ShowError(this, message);
+        }
         return false;
     }
     FHaveResults = true;
+    FCalculated = CalculationPart(form);
+    ShowStatus({});
     ShowSummary();
     pbSketch->update();
     return true;
@@ -68,7 +108,116 @@ void TfrmMain::CalcClick() {
 
 void TfrmMain::ShowSummary() {
     // One update of the whole text, not line by line.
-    memResults->setPlainText(QString::fromStdString(JoinLines(SummaryLines(FResults))));
+    FSummary = JoinLines(SummaryLines(FResults));
+    memResults->setPlainText(QString::fromStdString(FSummary));
+}
+
+void TfrmMain::MarkResultsStale() {
+    FHaveResults = false;
+    FCalculated.reset();
+    memResults->clear();
+    QTextCursor cursor(memResults->document());
+    cursor.insertText(
+        QString::fromUtf8(StaleResultsLine.data(), static_cast<qsizetype>(StaleResultsLine.size())),
+        QTextCharFormat());
+    if (!FSummary.empty()) {
+        // The old text stays below for comparison, greyed.
+        QTextCharFormat grey;
+        grey.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        cursor.insertText(QStringLiteral("\n\n"), QTextCharFormat());
+        cursor.insertText(QString::fromStdString(FSummary), grey);
+    }
+    memResults->moveCursor(QTextCursor::Start);
+    pbSketch->update();
+}
+
+void TfrmMain::ClearResults() {
+    FHaveResults = false;
+    FCalculated.reset();
+    FSummary.clear();
+    memResults->clear();
+    pbSketch->update();
+}
+
+void TfrmMain::InputChanged() {
+    if (FSettingForm) {
+        return;
+    }
+    const TFormState form = FormState();
+    setWindowModified(form != FSaved);
+    const TFormState part = CalculationPart(form);
+    if (FCalculated && part != *FCalculated) {
+        MarkResultsStale();
+    }
+    if (AutoCalculate() && (!FLastAttempt || part != *FLastAttempt)) {
+        ScheduleAutoCalculation();
+    }
+}
+
+void TfrmMain::ScheduleAutoCalculation() {
+    // Several cells may change at once (a list handler sets two); one run follows them all,
+    // before the next paint.
+    if (FAutoPending) {
+        return;
+    }
+    FAutoPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FAutoPending = false;
+        if (AutoCalculate()) {
+            Recalculate(true);
+        }
+    });
+}
+
+void TfrmMain::ClearFaultMarks() {
+    for (TInputGrid* grid : {grdParams, grdTendons, grdLoads}) {
+        grid->ClearFaultMarks();
+    }
+    if (FMarkedList != nullptr) {
+        FMarkedList->setStyleSheet({});
+        FMarkedList = nullptr;
+    }
+}
+
+void TfrmMain::ShowFault(const TCellPlace& place, bool moveFocus) {
+    if (place.Where == TCellPlace::TWhere::List) {
+        const std::array<QComboBox*, ListCount> lists = {cbMode, cbFck, cbCem,
+                                                         cbExpo, cbRel, cbEnds};
+        if (place.Row < 0 || place.Row >= ListCount) {
+            return;
+        }
+        QComboBox* list = lists[static_cast<std::size_t>(place.Row)];
+        list->setStyleSheet(QStringLiteral("QComboBox { border: 2px solid #c80000; }"));
+        FMarkedList = list;
+        if (moveFocus) {
+            pcMain->setCurrentWidget(tsInput);
+            FListScroll->ensureWidgetVisible(list);
+            list->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    TInputGrid* grid = grdParams;
+    int column = ValueColumn;
+    if (place.Where == TCellPlace::TWhere::Tendon) {
+        grid = grdTendons;
+        column = place.Column + 1;
+    } else if (place.Where == TCellPlace::TWhere::Load) {
+        grid = grdLoads;
+        column = place.Column + 1;
+    }
+    grid->MarkFault(place.Row, column);
+    if (moveFocus) {
+        pcMain->setCurrentWidget(tsInput);
+        if (grid != grdParams) {
+            FListScroll->ensureWidgetVisible(grid);
+        }
+        grid->GoToCell(place.Row, column);
+    }
+}
+
+void TfrmMain::ShowStatus(const std::string& text) {
+    lblStatus->setText(QString::fromStdString(text));
+    lblStatus->setVisible(!text.empty());
 }
 
 void TfrmMain::ModeChange() {
@@ -116,43 +265,7 @@ void TfrmMain::SketchPaint(QPainter& painter) {
         // A paint request cannot open a message box; the sketch says what went wrong instead.
         painter.restore();
         painter.fillRect(0, 0, size.Width, size.Height, Qt::white);
-        writeAtCorner(e.what());
-    }
-}
-
-void TfrmMain::OpenClick() {
-    const auto file = FPrompts->AskFileName(this, TFileAsk::OpenProject);
-    if (file) {
-        OpenProjectFile(*file);
-    }
-}
-
-bool TfrmMain::OpenProjectFile(const std::filesystem::path& file) {
-    // Reading fills the controls only: the record, the results, the summary and the sketch stay.
-    TFormState form = FormState();
-    std::vector<std::string> notes;
-    try {
-        notes = OpenProject(file, form);
-    } catch (const std::exception& e) {
-        FPrompts->ShowError(this, e.what());
-        return false;
-    }
-    SetFormState(form);
-    if (!notes.empty()) {
-        FPrompts->ShowWarning(this, JoinLines(notes));
-    }
-    return true;
-}
-
-void TfrmMain::SaveClick() {
-    const auto file = FPrompts->AskFileName(this, TFileAsk::SaveProject);
-    if (!file) {
-        return;
-    }
-    try {
-        SaveProject(WithDefaultExtension(*file, ProjectExtension), FormState());
-    } catch (const std::exception& e) {
-        FPrompts->ShowError(this, e.what());
+        writeAtCorner("Skica se ne može nacrtati.\n" + std::string(e.what()));
     }
 }
 

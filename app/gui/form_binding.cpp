@@ -1,6 +1,8 @@
 // The controls of the input tab as the shell's form state, both ways.
 #include "grids.h"
+#include "uDesign.h"
 #include "uMain.h"
+#include "uText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,6 +59,8 @@ TFormState TfrmMain::FormState() const {
 }
 
 void TfrmMain::SetFormState(const TFormState& form) {
+    // Every control reports its change; the window looks at the whole once, at the end.
+    FSettingForm = true;
     edProjekt->setText(QString::fromStdString(form.Projekt));
     edNosac->setText(QString::fromStdString(form.Nosac));
     edIzradio->setText(QString::fromStdString(form.Izradio));
@@ -72,6 +76,19 @@ void TfrmMain::SetFormState(const TFormState& form) {
     }
     WriteRows(*grdTendons, form.Tendons);
     WriteRows(*grdLoads, form.Loads);
+    FSettingForm = false;
+    InputChanged();
+}
+
+void TfrmMain::ApplyDesign(const TInput& before, const TInput& design) {
+    const TFormState form = FormState();
+    for (const int row : ActiveRows(before)) {
+        const int gridRow = TendonGridRow(form, row);
+        if (gridRow >= 0) {
+            SetCellText(*grdTendons, gridRow, 1,
+                        IntText(design.Tendons[static_cast<std::size_t>(row)].Strands));
+        }
+    }
 }
 
 void TfrmMain::SetParamCell(std::string_view key, const std::string& text) {

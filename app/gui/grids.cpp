@@ -4,9 +4,16 @@
 #include "uParams.h"
 #include "uText.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace velmora {
 
@@ -23,12 +30,18 @@ QString ToQ(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 // Cells that only show text (labels, units, row numbers) are disabled so that they can never
 // become the current cell; they are drawn as enabled text all the same. Section rows are drawn
-// as light-blue bands with the caption in bold in the first column.
+// as light-blue bands with the caption in bold in the first column; a cell marked as faulty gets
+// a red fill and frame, visible also while it is selected. Enter in an editor commits at once and
+// tells the grid, which may move on.
 class TGridDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TGridDelegate(TInputGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -38,7 +51,33 @@ public:
         }
         QStyleOptionViewItem opt(option);
         opt.state |= QStyle::State_Enabled;
+        const bool marked = Grid->IsMarked(index.row(), index.column());
+        if (marked && !(opt.state & QStyle::State_Selected)) {
+            painter->fillRect(opt.rect, QColor(FaultCellRgb[0], FaultCellRgb[1], FaultCellRgb[2]));
+        }
         QStyledItemDelegate::paint(painter, opt, index);
+        if (marked) {
+            painter->save();
+            painter->setPen(QPen(QColor(200, 0, 0), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(opt.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress &&
+            IsEnter(*static_cast<QKeyEvent*>(event))) {
+            // Committed now, not when the event loop next runs, so that what follows the Enter
+            // (the next row, a recalculation, a save) sees the new text.
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            Grid->EditorEntered();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
@@ -58,6 +97,8 @@ private:
         }
         painter->restore();
     }
+
+    TInputGrid* Grid;
 };
 
 QTableWidgetItem* ShownItem(const QString& text) {
@@ -70,6 +111,10 @@ QTableWidgetItem* ValueItem(const QString& text = {}) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     return item;
+}
+
+bool IsEditable(const QModelIndex& index) {
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable);
 }
 
 void SetUpGrid(QTableWidget& grid, std::span<const std::string_view> header,
@@ -89,17 +134,244 @@ void SetUpGrid(QTableWidget& grid, std::span<const std::string_view> header,
     grid.verticalHeader()->setVisible(false);
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.verticalHeader()->setDefaultSectionSize(GridRowHeight);
-    grid.setItemDelegate(new TGridDelegate(&grid));
+    // A click on the current cell starts editing too (the grid does that itself, at once: the
+    // view's own delayed start would swallow what is typed in the meantime).
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                         QAbstractItemView::AnyKeyPressed);
     grid.setWordWrap(false);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 } // namespace
 
-QTableWidget* MakeParamGrid(QWidget* parent) {
-    auto* grid = new QTableWidget(parent);
+TInputGrid::TInputGrid(QWidget* parent, TKind kind) : QTableWidget(parent), Kind_(kind) {
+    setItemDelegate(new TGridDelegate(this));
+    connect(this, &QTableWidget::itemChanged, this, [this] { DropChangedMarks(); });
+}
+
+void TInputGrid::MarkFault(int row, int column) {
+    const QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr) {
+        return;
+    }
+    if (!IsMarked(row, column)) {
+        Marks_.push_back({row, column, cell->text()});
+    }
+    viewport()->update();
+}
+
+bool TInputGrid::IsMarked(int row, int column) const {
+    return std::any_of(Marks_.begin(), Marks_.end(), [row, column](const TMark& mark) {
+        return mark.Row == row && mark.Column == column;
+    });
+}
+
+void TInputGrid::ClearFaultMarks() {
+    if (!Marks_.empty()) {
+        Marks_.clear();
+        viewport()->update();
+    }
+}
+
+void TInputGrid::DropChangedMarks() {
+    const auto changed = std::remove_if(Marks_.begin(), Marks_.end(), [this](const TMark& mark) {
+        const QTableWidgetItem* cell = item(mark.Row, mark.Column);
+        return cell == nullptr || cell->text() != mark.Text;
+    });
+    if (changed != Marks_.end()) {
+        Marks_.erase(changed, Marks_.end());
+        viewport()->update();
+    }
+}
+
+void TInputGrid::GoToCell(int row, int column) {
+    QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr) {
+        return;
+    }
+    setCurrentCell(row, column);
+    scrollToItem(cell, QAbstractItemView::EnsureVisible);
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TInputGrid::RowIsBlank(int row) const {
+    for (int c = 1; c < columnCount(); ++c) {
+        if (!CellText(*this, row, c).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TInputGrid::InsertRow(int row) {
+    if (Kind_ != TKind::Rows || row < 0 || row >= rowCount()) {
+        return false;
+    }
+    if (!RowIsBlank(rowCount() - 1)) {
+        return false;
+    }
+    for (int r = rowCount() - 1; r > row; --r) {
+        for (int c = 1; c < columnCount(); ++c) {
+            SetCellText(*this, r, c, CellText(*this, r - 1, c));
+        }
+    }
+    for (int c = 1; c < columnCount(); ++c) {
+        SetCellText(*this, row, c, {});
+    }
+    return true;
+}
+
+void TInputGrid::DeleteRow(int row) {
+    if (Kind_ != TKind::Rows || row < 0 || row >= rowCount()) {
+        return;
+    }
+    for (int r = row; r + 1 < rowCount(); ++r) {
+        for (int c = 1; c < columnCount(); ++c) {
+            SetCellText(*this, r, c, CellText(*this, r + 1, c));
+        }
+    }
+    for (int c = 1; c < columnCount(); ++c) {
+        SetCellText(*this, rowCount() - 1, c, {});
+    }
+}
+
+void TInputGrid::ClearSelectedCells() {
+    QModelIndexList cells = selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid()) {
+        cells << currentIndex();
+    }
+    for (const QModelIndex& index : cells) {
+        if (IsEditable(index)) {
+            SetCellText(*this, index.row(), index.column(), {});
+        }
+    }
+}
+
+int TInputGrid::NextValueRow(int row) const {
+    for (int r = row + 1; r < rowCount(); ++r) {
+        if (IsEditable(model()->index(r, ValueColumn))) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+void TInputGrid::EditorEntered() {
+    if (Kind_ != TKind::Params) {
+        return;
+    }
+    const int next = NextValueRow(currentRow());
+    if (next >= 0) {
+        GoToCell(next, ValueColumn);
+    }
+}
+
+void TInputGrid::Refuse(const std::string& reason) {
+    QApplication::beep();
+    if (OnRefused) {
+        OnRefused(reason);
+    }
+}
+
+void TInputGrid::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (state() != EditingState) {
+        if (Kind_ == TKind::Rows && modifiers == Qt::ControlModifier &&
+            (event->key() == Qt::Key_Insert || event->key() == Qt::Key_Delete)) {
+            if (event->key() == Qt::Key_Delete) {
+                DeleteRow(currentRow());
+            } else if (!InsertRow(currentRow())) {
+                Refuse("Redak se ne može umetnuti: posljednji redak tablice nije prazan.");
+            }
+            event->accept();
+            return;
+        }
+        if (Kind_ == TKind::Rows && modifiers == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+            ClearSelectedCells();
+            event->accept();
+            return;
+        }
+        if (Kind_ == TKind::Params && modifiers == Qt::NoModifier && IsEnter(*event)) {
+            EditorEntered();
+            event->accept();
+            return;
+        }
+        // What is typed goes into the current cell, and nowhere else.
+        const QString text = event->text();
+        const bool typed =
+            !text.isEmpty() && text.front().isPrint() &&
+            !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed) {
+            const QModelIndex index = currentIndex();
+            if (IsEditable(index) && edit(index, AnyKeyPressed, event)) {
+                event->accept();
+            } else {
+                event->ignore();
+            }
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TInputGrid::keyboardSearch(const QString&) {
+    // Off: a typed character must never move the cursor to another row.
+}
+
+void TInputGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    PressedOnCurrent_ = event->button() == Qt::LeftButton && state() != EditingState &&
+                        index.isValid() && index == currentIndex() &&
+                        selectionModel()->isSelected(index);
+    QTableWidget::mousePressEvent(event);
+}
+
+void TInputGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableWidget::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (PressedOnCurrent_ && index == currentIndex() && IsEditable(index) &&
+        state() != EditingState) {
+        edit(index);
+    }
+    PressedOnCurrent_ = false;
+}
+
+void TInputGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (Kind_ != TKind::Rows) {
+        QTableWidget::contextMenuEvent(event);
+        return;
+    }
+    const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (at.isValid() && IsEditable(at) && !selectionModel()->isSelected(at)) {
+        setCurrentIndex(at);
+    }
+    const int row = currentRow();
+    QMenu menu(this);
+    QAction* insert = menu.addAction(QStringLiteral("Umetni redak"));
+    insert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    insert->setEnabled(row >= 0 && RowIsBlank(rowCount() - 1));
+    QAction* remove = menu.addAction(QStringLiteral("Obriši redak"));
+    remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    remove->setEnabled(row >= 0);
+    QAction* clear = menu.addAction(QStringLiteral("Očisti ćelije"));
+    clear->setShortcut(QKeySequence(Qt::Key_Delete));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == insert) {
+        InsertRow(row);
+    } else if (chosen == remove) {
+        DeleteRow(row);
+    } else if (chosen == clear) {
+        ClearSelectedCells();
+    }
+}
+
+TInputGrid* MakeParamGrid(QWidget* parent) {
+    auto* grid = new TInputGrid(parent, TInputGrid::TKind::Params);
     SetUpGrid(*grid, ParamGridHeader(), ParamColumnWidths);
+    // The labels take what the window gives; values and units keep their widths.
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->horizontalHeader()->setMinimumSectionSize(60);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setTabKeyNavigation(false);
     const auto table = ParamTable();
@@ -117,9 +389,14 @@ QTableWidget* MakeParamGrid(QWidget* parent) {
             grid->setItem(r, 1, value);
             grid->setItem(r, 2, unit);
         } else {
+            auto* value = ValueItem();
+            auto* unit = ShownItem(ToQ(row.Unit));
+            for (QTableWidgetItem* cell : {label, value, unit}) {
+                cell->setToolTip(ToQ(row.Hint));
+            }
             grid->setItem(r, 0, label);
-            grid->setItem(r, 1, ValueItem());
-            grid->setItem(r, 2, ShownItem(ToQ(row.Unit)));
+            grid->setItem(r, 1, value);
+            grid->setItem(r, 2, unit);
         }
     }
     // Start on the first value cell, not on a band.
@@ -133,8 +410,8 @@ QTableWidget* MakeParamGrid(QWidget* parent) {
     return grid;
 }
 
-QTableWidget* MakeRowGrid(QWidget* parent, std::span<const std::string_view> header, int rows) {
-    auto* grid = new QTableWidget(parent);
+TInputGrid* MakeRowGrid(QWidget* parent, std::span<const std::string_view> header, int rows) {
+    auto* grid = new TInputGrid(parent, TInputGrid::TKind::Rows);
     SetUpGrid(*grid, header, RowGridColumnWidths);
     grid->setTabKeyNavigation(true);
     grid->setRowCount(rows);

@@ -4,7 +4,7 @@
 // Two modes for looking at the program without using it:
 //   --measure-startup   prints the milliseconds from program start until the window, showing
 //                       the example beam, has been painted, and quits;
-//   --screenshots DIR   calculates, saves each tab and each of the eight sketches as PNG files
+//   --screenshots DIR   calculates, saves each tab and each sketch as PNG files
 //                       in DIR, and quits.
 #include "uDraw.h"
 #include "uMain.h"
@@ -16,12 +16,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -87,8 +85,10 @@ int main(int argc, char* argv[]) {
     clock.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // No display name: the desktop would append it to every title, and the title already ends
+    // with "Velmora".
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    velmora::InstallCroatianTranslation(app);
     // The window's font is Tahoma; where it is not installed, its closest metric relative
     // (Arial, or Liberation Sans with Arial's widths) keeps the labels within their places.
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
@@ -119,15 +119,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (files.size() == 1) {
-        const std::filesystem::path file(QFile::encodeName(files.front()).toStdString());
-        std::error_code error;
-        if (std::filesystem::exists(file, error)) {
-            window.OpenProjectFile(file);
-        } else {
-            // A mistyped name must not empty the example's grids, as reading "nothing" would.
-            QMessageBox::critical(&window, QStringLiteral("Velmora"),
-                                  QStringLiteral("Projekt ne postoji: ") + files.front());
-        }
+        // A name that is missing or not a project is refused with a message; the example stays.
+        window.OpenProjectFile(
+            std::filesystem::path(QFile::encodeName(files.front()).toStdString()));
     }
 
     if (parser.isSet(screenshots)) {

@@ -1,5 +1,5 @@
-// The window and its controls, built in code: the button bar, the three tabs, the input tab's
-// titles, lists and grids, the results memo and the sketch area.
+// The window and its controls, built in code: the menu bar, the three tabs, the input tab's
+// titles, lists and grids, the results memo, the sketch area, the status line and the button bar.
 #include "grids.h"
 #include "sketch_box.h"
 #include "uDraw.h"
@@ -14,8 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <span>
 
@@ -23,12 +26,15 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view WindowCaption = "Velmora – EN 1992-1-1";
 constexpr int WindowWidth = 1100;
 constexpr int WindowHeight = 760;
+// Room a window manager needs around the window for its title bar and borders.
+constexpr int FrameAllowanceWidth = 16;
+constexpr int FrameAllowanceHeight = 40;
 constexpr int ButtonBarHeight = 44;
 constexpr int TopPanelHeight = 36;
 constexpr int ListPanelWidth = 420;
+constexpr int ListPanelHeight = 612; // below the load grid, which ends at 604
 constexpr int EditHeight = 22;
 constexpr int ComboHeight = 22;
 
@@ -81,38 +87,48 @@ QPushButton* AddButton(QWidget* parent, int left, int width, std::string_view ca
 } // namespace
 
 TfrmMain::TfrmMain(std::unique_ptr<TPrompts> prompts, QWidget* parent)
-    : QWidget(parent), FPrompts(std::move(prompts)) {
-    setWindowTitle(ToQ(WindowCaption));
-    resize(WindowWidth, WindowHeight);
+    : QMainWindow(parent), FPrompts(std::move(prompts)) {
     setFont(QFont(QStringLiteral("Tahoma"), 9));
+    // Never larger than the screen's free area, so that the buttons stay on the screen.
+    QSize size(WindowWidth, WindowHeight);
+    QRect area(0, 0, WindowWidth + FrameAllowanceWidth, WindowHeight + FrameAllowanceHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(WindowWidth / 2, WindowHeight / 2));
+        area = screen->availableGeometry();
+        size = size.boundedTo(
+            QSize(area.width() - FrameAllowanceWidth, area.height() - FrameAllowanceHeight));
     }
+    resize(size);
+    move(area.x() + (area.width() - size.width() - FrameAllowanceWidth) / 2,
+         area.y() + (area.height() - size.height() - FrameAllowanceHeight) / 2);
     BuildUI();
+    BuildMenus();
     SetDefaults(FInput);
     TFormState form;
     InputToUI(FInput, form);
     SetFormState(form);
+    ConnectInputSignals();
+    SetProject({});
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::BuildUI() {
-    auto* root = new QVBoxLayout(this);
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
     // 1. The button bar at the bottom.
-    QWidget* bar = AddPanel(this);
+    QWidget* bar = AddPanel(central);
     bar->setFixedHeight(ButtonBarHeight);
     btnCalc = AddButton(bar, 8, 110, "Proračunaj", [this] { CalcClick(); });
     btnReport = AddButton(bar, 124, 150, "Izvještaj u Word", [this] { ReportClick(); });
     btnOpen = AddButton(bar, 290, 100, "Otvori...", [this] { OpenClick(); });
     btnSave = AddButton(bar, 396, 100, "Spremi...", [this] { SaveClick(); });
 
-    // 2. The three tabs above it.
-    pcMain = new QTabWidget(this);
+    // 2. The three tabs above it, and the status line between them.
+    pcMain = new QTabWidget(central);
     tsInput = new QWidget;
     tsResults = new QWidget;
     tsSketches = new QWidget;
@@ -120,7 +136,14 @@ void TfrmMain::BuildUI() {
     pcMain->addTab(tsResults, ToQ("Rezultati"));
     pcMain->addTab(tsSketches, ToQ("Skice"));
     pcMain->setCurrentWidget(tsInput);
+    lblStatus = new QLabel(central);
+    lblStatus->setWordWrap(true);
+    lblStatus->setContentsMargins(8, 4, 8, 4);
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblStatus->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    lblStatus->hide();
     root->addWidget(pcMain, 1);
+    root->addWidget(lblStatus);
     root->addWidget(bar);
 
     // 3. The titles across the top of the input tab.
@@ -138,13 +161,18 @@ void TfrmMain::BuildUI() {
     edIzradio = AddEdit(titles, 712, 6, 200);
     inputLayout->addWidget(titles);
 
-    // 4. The lists and the two small grids on the right.
+    // 4. The lists and the two small grids on the right; on a low screen they scroll.
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     inputLayout->addLayout(body, 1);
-    QWidget* lists = AddPanel(tsInput);
-    lists->setFixedWidth(ListPanelWidth);
+    auto* listScroll = new QScrollArea(tsInput);
+    FListScroll = listScroll;
+    listScroll->setFrameShape(QFrame::NoFrame);
+    listScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QWidget* lists = AddPanel(listScroll);
+    lists->setFixedSize(ListPanelWidth, ListPanelHeight);
     constexpr int listWidths[ListCount] = {270, 120, 120, 270, 270, 270};
     QComboBox** combos[ListCount] = {&cbMode, &cbFck, &cbCem, &cbExpo, &cbRel, &cbEnds};
     for (int k = 0; k < ListCount; ++k) {
@@ -161,11 +189,16 @@ void TfrmMain::BuildUI() {
     AddLabel(lists, 8, 420, "Koncentrirane sile (a od lijevog ležaja, m; sile u kN):");
     grdLoads = MakeRowGrid(lists, LoadGridHeader(), LoadRows);
     grdLoads->setGeometry(8, 438, 400, 166);
+    listScroll->setWidget(lists);
+    listScroll->setFixedWidth(ListPanelWidth + listScroll->verticalScrollBar()->sizeHint().width());
 
-    // 5. The parameter grid fills the rest.
+    // 5. The parameter grid fills the rest; its label column takes the width the window gives.
     grdParams = MakeParamGrid(tsInput);
     body->addWidget(grdParams, 1);
-    body->addWidget(lists);
+    body->addWidget(listScroll);
+    for (TInputGrid* grid : {grdParams, grdTendons, grdLoads}) {
+        grid->OnRefused = [this](const std::string& reason) { ShowStatus(reason); };
+    }
 
     // 6. The results memo, in a fixed-pitch font so that the columns of the summary line up.
     auto* resultsLayout = new QVBoxLayout(tsResults);
@@ -197,6 +230,25 @@ void TfrmMain::BuildUI() {
     pbSketch = new TSketchBox(tsSketches, [this](QPainter& painter) { SketchPaint(painter); });
     sketchLayout->addWidget(figureBar);
     sketchLayout->addWidget(pbSketch, 1);
+}
+
+void TfrmMain::ConnectInputSignals() {
+    const auto changed = [this] { InputChanged(); };
+    for (QLineEdit* edit : {edProjekt, edNosac, edIzradio}) {
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    }
+    for (QComboBox* list : {cbMode, cbFck, cbCem, cbExpo, cbRel, cbEnds}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+            if (list == FMarkedList) {
+                list->setStyleSheet({});
+                FMarkedList = nullptr;
+            }
+            InputChanged();
+        });
+    }
+    for (TInputGrid* grid : {grdParams, grdTendons, grdLoads}) {
+        connect(grid, &QTableWidget::itemChanged, this, changed);
+    }
 }
 
 } // namespace velmora

@@ -1,7 +1,8 @@
 // "Izvještaj u Word": calculate, ask for the document's name, write the report package in a
 // scratch folder of its own inside the private temporary folder, convert it to .docx and open it;
 // when the conversion fails, the package itself is kept beside the chosen name as .xml and a
-// warning says so.
+// warning says so, in Croatian before the converter's own words.
+#include "messages.h"
 #include "uFiles.h"
 #include "uMain.h"
 #include "uReport.h"
@@ -39,7 +40,12 @@ void TfrmMain::ReportClick() {
     if (!RunCalculation()) {
         return;
     }
-    const auto chosen = FPrompts->AskFileName(this, TFileAsk::SaveReport);
+    // The project's own name is offered for its report.
+    std::filesystem::path suggested = FFile;
+    if (!suggested.empty()) {
+        suggested.replace_extension(std::string(".") + std::string(ReportExtension));
+    }
+    const auto chosen = FPrompts->AskFileName(this, TFileAsk::SaveReport, suggested);
     if (!chosen) {
         return;
     }
@@ -54,15 +60,20 @@ void TfrmMain::ReportClick() {
         WriteReport(FInput, FResults, package, TReportOptions{{}, scratch->Path()});
     } catch (const std::exception& e) {
         busy.Restore();
-        FPrompts->ShowError(this, e.what());
+        FPrompts->ShowError(this, "Izvještaj nije moguće napisati.\n" + std::string(e.what()));
         return;
     }
-    std::string errorText;
-    if (ConvertWithWord(package, document, errorText)) {
+    std::string converterText;
+    if (ConvertWithWord(package, document, converterText)) {
         busy.Restore();
-        FPrompts->OpenDocument(document);
+        if (!FPrompts->OpenDocument(document)) {
+            FPrompts->ShowWarning(this, "Izvještaj je spremljen kao " + document.string() +
+                                            ", ali na ovom računalu nema programa koji ga "
+                                            "otvara.");
+        }
         return;
     }
+    const std::string errorText = ConversionFailureText(document, converterText);
     std::filesystem::path fallback = document;
     fallback.replace_extension(".xml");
     try {

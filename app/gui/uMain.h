@@ -1,48 +1,73 @@
 // The main window of velmora: the input tab (titles, choice lists, parameter grid, tendon and
-// point-load grids), the results tab and the sketches tab, and the four commands. The controls
-// are bound to the shell's form state, so the window, the project file and velmora-cli read and
-// write projects through the same code; the window adds widgets, bindings and message boxes.
+// point-load grids), the results tab and the sketches tab, the four buttons, the menu bar with its
+// shortcuts, and the commands behind them. The controls are bound to the shell's form state, so
+// the window, the project file and velmora-cli read and write projects through the same code;
+// the window adds widgets, bindings and message boxes.
+//
+// The window keeps the name of its project file and the form as it was last opened or saved: the
+// title shows the file and a modified mark, and closing, opening or starting a new project asks
+// before an edit is lost. Results belong to the input they were calculated from; any change of
+// that input marks them as out of date.
 #pragma once
 
 #include "uCalc.h"
 #include "uForm.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class QAction;
 class QComboBox;
-class QPainter;
+class QCoreApplication;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
-class QTableWidget;
 
 namespace velmora {
 
+class TDesignDialog;
+class TInputGrid;
 class TSketchBox;
 
 // The file dialogs the commands ask.
 enum class TFileAsk { OpenProject, SaveProject, SaveReport };
+
+// The answer to "Spremiti promjene u projekt …?".
+enum class TSaveAnswer { Save, Discard, Cancel };
 
 // Everything the window asks of the user or the desktop, behind one interface so that tests can
 // answer it. The window owns one; the program uses the Qt dialogs and message boxes.
 class TPrompts {
 public:
     virtual ~TPrompts() = default;
-    // The chosen file, or nothing when the user cancels.
-    virtual std::optional<std::filesystem::path> AskFileName(QWidget* parent, TFileAsk ask) = 0;
+    // The chosen file, or nothing when the user cancels. `suggested` (possibly empty) is the name
+    // the dialog starts with. The save dialogs ask before an existing file is replaced.
+    virtual std::optional<std::filesystem::path>
+    AskFileName(QWidget* parent, TFileAsk ask, const std::filesystem::path& suggested) = 0;
+    // Whether to save the changes of the project called `project` before they would be lost.
+    virtual TSaveAnswer AskSaveChanges(QWidget* parent, const std::string& project) = 0;
     virtual void ShowError(QWidget* parent, const std::string& text) = 0;
     virtual void ShowWarning(QWidget* parent, const std::string& text) = 0;
-    // Opens a finished document in the desktop's default application.
-    virtual void OpenDocument(const std::filesystem::path& file) = 0;
+    // Opens a finished document in the desktop's default application; false when none could.
+    virtual bool OpenDocument(const std::filesystem::path& file) = 0;
 };
 
 std::unique_ptr<TPrompts> MakeQtPrompts();
+
+// Loads Qt's own Croatian translation (dialogs, buttons, context menus) from the distribution's
+// translations folder and makes Croatian the default locale, whatever the environment's language.
+// False when the translation is not installed (Debian: qt6-translations-l10n); Qt's texts then
+// stay English.
+bool InstallCroatianTranslation(QCoreApplication& app);
 
 // "nosac" -> "nosac.vlm"; a name that has an extension is kept as it is.
 std::filesystem::path WithDefaultExtension(std::filesystem::path file, std::string_view ext);
@@ -62,8 +87,15 @@ inline constexpr std::string_view ReportExtension = "docx";
 
 // The prompt the sketches tab shows until a calculation has succeeded.
 inline constexpr std::string_view SketchPrompt = "Pokrenite proračun za prikaz skica.";
+// The first line of the results tab while its text belongs to other input.
+inline constexpr std::string_view StaleResultsLine =
+    "Rezultati ne odgovaraju ulaznim podacima — pokrenite proračun.";
+// The caption of a window without a project file.
+inline constexpr std::string_view WindowCaption = "Velmora – EN 1992-1-1";
+// How many projects "Nedavni projekti" remembers.
+inline constexpr int RecentProjectCount = 8;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QMainWindow {
 public:
     explicit TfrmMain(std::unique_ptr<TPrompts> prompts = MakeQtPrompts(),
                       QWidget* parent = nullptr);
@@ -87,28 +119,53 @@ public:
     QComboBox* cbExpo = nullptr;
     QComboBox* cbRel = nullptr;
     QComboBox* cbEnds = nullptr;
-    QTableWidget* grdTendons = nullptr;
-    QTableWidget* grdLoads = nullptr;
-    QTableWidget* grdParams = nullptr;
+    TInputGrid* grdTendons = nullptr;
+    TInputGrid* grdLoads = nullptr;
+    TInputGrid* grdParams = nullptr;
     QPlainTextEdit* memResults = nullptr;
     QComboBox* cbFigure = nullptr;
     TSketchBox* pbSketch = nullptr;
+    // The status line under the tabs: faults of the automatic calculation and refused commands.
+    QLabel* lblStatus = nullptr;
+
+    // The menu commands.
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QMenu* mnuRecent = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actReport = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actCalc = nullptr;
+    QAction* actDesign = nullptr;
+    QAction* actAutoCalc = nullptr;
+    QAction* actAbout = nullptr;
 
     // The controls as the shell's form state, and back. Setting lists from a state never runs
     // their change handlers.
     TFormState FormState() const;
     void SetFormState(const TFormState& form);
 
-    // Reads a project file into the controls, as "Otvori..." does after its dialog; errors and
-    // notes are shown in message boxes. False when the file could not be read.
+    // Reads a project file into the controls, as "Otvori..." does after its dialog, and makes it
+    // the window's project; errors and notes are shown in message boxes. A file that is missing,
+    // unreadable or not a project leaves the controls as they were (false).
     bool OpenProjectFile(const std::filesystem::path& file);
 
     // The commands. None of them lets an exception escape.
     bool RunCalculation();
     void CalcClick();
     void ReportClick();
+    void NewClick();
     void OpenClick();
-    void SaveClick();
+    // "Spremi..." and "Spremi kao…": asks for a name. True when the project was saved.
+    bool SaveClick();
+    // "Spremi" (Ctrl+S): to the window's project file without a dialog; asks for a name when
+    // there is none yet.
+    bool SaveCurrentClick();
+    // "Automatsko dimenzioniranje…": opens the design dialog for the input on screen (window
+    // modal, not waiting for it); nothing when a cell is faulty.
+    TDesignDialog* DesignClick();
+    void AboutClick();
     void ModeChange();
     void RelChange();
     void FigureChange();
@@ -116,19 +173,69 @@ public:
     // figure at the largest size of its proportions that fits, from the top-left corner.
     void SketchPaint(QPainter& painter);
 
+    // Writes designed strand counts into the tendon grid: every row of `before` that has strands
+    // gets its count from `design` (the same rows, in the same order).
+    void ApplyDesign(const TInput& before, const TInput& design);
+
+    // Automatic recalculation: every committed edit recalculates; faults go to the status line.
+    bool AutoCalculate() const;
+    void SetAutoCalculate(bool on);
+
     const TInput& Input() const { return FInput; }
     const TResults& Results() const { return FResults; }
+    // True after a successful calculation, until the input changes.
     bool HaveResults() const { return FHaveResults; }
+    // The project file shown in the title; empty for a new project.
+    const std::filesystem::path& ProjectFile() const { return FFile; }
+    // The project files of "Nedavni projekti", most recent first.
+    std::vector<std::filesystem::path> RecentProjects() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildUI();
+    void BuildMenus();
+    void ConnectInputSignals();
     void ShowSummary();
     void SetParamCell(std::string_view key, const std::string& text);
 
+    // After any change of the controls: the modified mark, stale results, the automatic run.
+    void InputChanged();
+    // The window's project file and the form it holds on disk.
+    void SetProject(const std::filesystem::path& file);
+    void UpdateTitle();
+    // Asks before unsaved changes are lost; true to go on.
+    bool MaySaveChanges();
+    bool SaveTo(const std::filesystem::path& file);
+    void RememberRecent(const std::filesystem::path& file);
+    void ForgetRecent(const std::filesystem::path& file);
+    void FillRecentMenu();
+
+    // The calculation behind both the command and the automatic run; `quiet` puts faults into the
+    // status line instead of message boxes and leaves the focus where it is.
+    bool Recalculate(bool quiet);
+    void ScheduleAutoCalculation();
+    void MarkResultsStale();
+    void ClearResults();
+    void ClearFaultMarks();
+    void ShowFault(const TCellPlace& place, bool moveFocus);
+    void ShowStatus(const std::string& text);
+
     std::unique_ptr<TPrompts> FPrompts;
+    QScrollArea* FListScroll = nullptr; // around the lists and the two small grids
+    QComboBox* FMarkedList = nullptr;   // a list marked as faulty
     TInput FInput{};
     TResults FResults{};
     bool FHaveResults = false;
+
+    std::filesystem::path FFile;
+    TFormState FSaved;                      // as last opened, saved or started
+    std::optional<TFormState> FCalculated;  // the input of the results on show
+    std::optional<TFormState> FLastAttempt; // of the last automatic run
+    bool FSettingForm = false;              // SetFormState is writing the controls
+    bool FAutoPending = false;
+    std::string FSummary; // the results' text of the last successful run
 };
 
 } // namespace velmora

@@ -18,10 +18,13 @@ TEST(ParamTable, HasTheWindowRowsWithUniqueKeys) {
         if (row.IsSection()) {
             ++sections;
             EXPECT_TRUE(row.Unit.empty()) << row.Label;
+            EXPECT_TRUE(row.Hint.empty()) << row.Label;
         } else {
             EXPECT_TRUE(keys.insert(row.Key).second) << "duplicate key " << row.Key;
             EXPECT_FALSE(row.Label.empty());
             EXPECT_FALSE(row.Unit.empty()) << row.Key;
+            // Every parameter explains itself in a sentence (the window's tooltip).
+            EXPECT_TRUE(row.Hint.size() > 20 && row.Hint.ends_with('.')) << row.Key;
         }
     }
     EXPECT_EQ(sections, 7);

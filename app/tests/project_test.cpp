@@ -479,5 +479,38 @@ TEST_F(ProjectFileTest, LoadProjectInputTellsFileFaultsFromCellFaults) {
     EXPECT_EQ(empty.Input.Fck, 45);
 }
 
+// A file is taken for a project when it holds at least one key a project file has, each in its
+// own section; anything else is refused before it can empty the controls.
+TEST(ProjectText, ProjectsAreToldFromOtherFiles) {
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        bool IsProject;
+    };
+    std::string random(2048, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 131 + 7) % 256);
+    }
+    const TCase cases[] = {
+        {"the example", WriteProject({}, StartupForm()), true},
+        {"one title", "[Opce]\r\nNosac=Glavni\r\n", true},
+        {"one list", "[opce]\nFck=3\n", true},
+        {"one parameter with a faulty value", "[Par]\r\nBf=abc\r\n", true},
+        {"one tendon cell", "[Natege]\r\n8_3=450\r\n", true},
+        {"one load cell", "[Sile]\r\n1_1=\r\n", true},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Par]\r\nL=30\r\n", true},
+        {"empty", "", false},
+        {"random bytes", random, false},
+        {"plain text", "Raspon L = 28 m\n", false},
+        {"keys in the wrong sections", "[Par]\r\nProjekt=x\r\n[Opce]\r\nBf=1\r\n", false},
+        {"grid keys out of the grids", "[Natege]\r\n9_1=7\r\n[Sile]\r\n1_4=1\r\n", false},
+        {"a key without a value sign", "[Par]\r\nBf\r\n", false},
+        {"someone else's INI file", "[Desktop Entry]\nName=Velmora\nExec=velmora\n", false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(IsProjectText(c.Bytes), c.IsProject) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -182,52 +182,64 @@ TEST(UIToInput, ReportsTheFirstFaultyCellAndLeavesTheRecord) {
         const char* Name;
         void (*Break)(TFormState&);
         std::string_view Message;
+        TCellPlace Place; // the cell the window shows
+    };
+    using W = TCellPlace::TWhere;
+    const auto param = [](std::string_view key) {
+        return TCellPlace{W::Param, TFormState().FindKey(key), 0};
     };
     const TCase cases[] = {
         {"parameter", [](TFormState& f) { f.Value("Bf") = "abc"; },
-         "Neispravan broj: Širina pojasa bf"},
+         "Neispravan broj: Širina pojasa bf", param("Bf")},
         {"empty parameter", [](TFormState& f) { f.Value("CotTf") = ""; },
-         "Neispravan broj: cot(theta) pojas"},
+         "Neispravan broj: cot(theta) pojas", param("CotTf")},
         {"parameters before tendons",
          [](TFormState& f) {
              f.Tendons[0][1] = "x";
              f.Value("Asf") = "1,2,3";
          },
-         "Neispravan broj: Poprečna armatura pojasa"},
+         "Neispravan broj: Poprečna armatura pojasa", param("Asf")},
         {"first parameter in grid order",
          [](TFormState& f) {
              f.Value("CotT") = "x";
              f.Value("Hf") = "x";
          },
-         "Neispravan broj: Debljina pojasa hf"},
+         "Neispravan broj: Debljina pojasa hf", param("Hf")},
         {"tendon strands",
          [](TFormState& f) {
              f.Tendons[2] = {"x", "100", "100"};
          },
-         "Neispravan redak natege 3."},
-        {"tendon midspan", [](TFormState& f) { f.Tendons[1][1] = ""; },
-         "Neispravan redak natege 2."},
+         "Neispravan redak natege 3.",
+         {W::Tendon, 2, 0}},
+        {"tendon midspan",
+         [](TFormState& f) { f.Tendons[1][1] = ""; },
+         "Neispravan redak natege 2.",
+         {W::Tendon, 1, 1}},
         {"strands beyond 32 bits",
          [](TFormState& f) {
              f.Tendons[7] = {"1e12", "100", ""};
          },
-         "Neispravan redak natege 8."},
+         "Neispravan redak natege 8.",
+         {W::Tendon, 7, 0}},
         {"tendons before loads",
          [](TFormState& f) {
              f.Loads[0] = {"1", "", "1"};
              f.Tendons[0][0] = "7 kom";
          },
-         "Neispravan redak natege 1."},
+         "Neispravan redak natege 1.",
+         {W::Tendon, 0, 0}},
         {"load with empty Gk",
          [](TFormState& f) {
              f.Loads[0] = {"2", "", "5"};
          },
-         "Neispravan redak sile 1."},
+         "Neispravan redak sile 1.",
+         {W::Load, 0, 1}},
         {"load with empty Qk",
          [](TFormState& f) {
              f.Loads[5] = {"2", "1", ""};
          },
-         "Neispravan redak sile 6."},
+         "Neispravan redak sile 6.",
+         {W::Load, 5, 2}},
     };
     for (const TCase& c : cases) {
         TFormState form = StartupForm();
@@ -239,6 +251,7 @@ TEST(UIToInput, ReportsTheFirstFaultyCellAndLeavesTheRecord) {
             ADD_FAILURE() << c.Name << ": no error";
         } catch (const TCellError& e) {
             EXPECT_EQ(std::string_view(e.what()), c.Message) << c.Name;
+            EXPECT_EQ(e.Place(), std::optional<TCellPlace>(c.Place)) << c.Name;
         }
         EXPECT_TRUE(DifferentFields(input, Defaults()).empty()) << c.Name;
     }

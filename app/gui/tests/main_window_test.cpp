@@ -8,6 +8,7 @@
 #include "uProject.h"
 #include "uReport.h"
 #include "uSummary.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,64 +29,7 @@
 namespace velmora {
 namespace {
 
-namespace fs = std::filesystem;
-
-// What the window asked and showed, and the file names the "user" picks, in order.
-struct TScript {
-    std::deque<std::optional<fs::path>> Answers;
-    std::vector<TFileAsk> Asked;
-    std::vector<std::string> Errors;
-    std::vector<std::string> Warnings;
-    std::vector<fs::path> Opened;
-    bool BusyCursorWhileAsking = false;
-};
-
-class TScriptedPrompts : public TPrompts {
-public:
-    explicit TScriptedPrompts(std::shared_ptr<TScript> script) : Script(std::move(script)) {}
-
-    std::optional<fs::path> AskFileName(QWidget*, TFileAsk ask) override {
-        Script->Asked.push_back(ask);
-        Script->BusyCursorWhileAsking |= QGuiApplication::overrideCursor() != nullptr;
-        if (Script->Answers.empty()) {
-            return std::nullopt;
-        }
-        auto answer = Script->Answers.front();
-        Script->Answers.pop_front();
-        return answer;
-    }
-    void ShowError(QWidget*, const std::string& text) override { Script->Errors.push_back(text); }
-    void ShowWarning(QWidget*, const std::string& text) override {
-        Script->Warnings.push_back(text);
-    }
-    void OpenDocument(const fs::path& file) override { Script->Opened.push_back(file); }
-
-private:
-    std::shared_ptr<TScript> Script;
-};
-
-struct TWindow {
-    std::shared_ptr<TScript> Script = std::make_shared<TScript>();
-    std::unique_ptr<TfrmMain> Form =
-        std::make_unique<TfrmMain>(std::make_unique<TScriptedPrompts>(Script));
-    TfrmMain* operator->() const { return Form.get(); }
-};
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-int RowOf(std::string_view key) {
-    return TFormState().FindKey(key);
-}
-
-QString ParamCell(const TfrmMain& w, std::string_view key) {
-    return w.grdParams->item(RowOf(key), 1)->text();
-}
-
-void SetParamCell(const TfrmMain& w, std::string_view key, std::string_view text) {
-    w.grdParams->item(RowOf(key), 1)->setText(Q(text));
-}
+using namespace velmora::test;
 
 QStringList HeaderTexts(const QTableWidget& grid) {
     QStringList texts;
@@ -93,18 +37,6 @@ QStringList HeaderTexts(const QTableWidget& grid) {
         texts << grid.horizontalHeaderItem(c)->text();
     }
     return texts;
-}
-
-void ClickCell(QTableWidget& grid, int row, int column) {
-    const QRect cell = grid.visualRect(grid.model()->index(row, column));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The summary velmora-cli prints for the example beam: the start-up controls transferred and
@@ -129,6 +61,7 @@ class TMainWindowTest : public QObject {
 private:
     QTemporaryDir Runtime; // the report's private temporary folder lives here, not in the user's
     QTemporaryDir Files;
+    QTemporaryDir Settings;
 
     fs::path FilePath(const char* name) const {
         return fs::path(Files.path().toStdString()) / name;
@@ -144,8 +77,12 @@ private slots:
     void initTestCase() {
         QVERIFY(Runtime.isValid());
         QVERIFY(Files.isValid());
+        QVERIFY(Settings.isValid());
         qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
+        UsePrivateSettings(Settings);
     }
+
+    void init() { ClearSettings(); }
 
     void paramGridHasAllRowsAndOnlyValueCellsTakeTheCursor() {
         TWindow w;
@@ -157,6 +94,13 @@ private slots:
         QCOMPARE(grid.item(0, 0)->text(), Q("GEOMETRIJA"));
         QCOMPARE(grid.item(RowOf("Bf"), 0)->text(), Q("Širina pojasa bf"));
         QCOMPARE(grid.item(RowOf("ApS"), 2)->text(), Q("mm2"));
+        // Each parameter row explains itself, label and value alike.
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(grid.item(RowOf("K6"), column)->toolTip(),
+                     Q("Granica tlačnog naprezanja betona pri unosu sile: σc ≤ k6 · fck(t0) "
+                       "(5.10.2.2(5))."));
+        }
+        QVERIFY(grid.item(0, 0)->toolTip().isEmpty());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
 
@@ -197,7 +141,7 @@ private slots:
 
     void startupShowsTheExampleBeam() {
         TWindow w;
-        QCOMPARE(w->windowTitle(), Q("Velmora – EN 1992-1-1"));
+        QCOMPARE(ShownTitle(*w.Form), Q("Velmora – EN 1992-1-1"));
         QCOMPARE(w->cbMode->currentText(), Q("Naknadno napinjanje"));
         QCOMPARE(w->cbFck->currentText(), Q("C45/55"));
         QCOMPARE(w->pcMain->currentWidget(), w->tsInput);
@@ -278,8 +222,9 @@ private slots:
             QVERIFY2(shown.contains(c.Message), qPrintable(shown));
             QVERIFY(!w->HaveResults());
             QCOMPARE(w->pcMain->currentWidget(), w->tsInput);
-            // The summary keeps what the last successful run wrote.
-            QCOMPARE(w->memResults->toPlainText(), summary);
+            // A failed run leaves no old results that could be taken for its own.
+            QVERIFY(!summary.isEmpty());
+            QVERIFY(w->memResults->toPlainText().isEmpty());
         }
     }
 
@@ -320,8 +265,10 @@ private slots:
         SetParamCell(*w.Form, "Rho", "3,3");
         const fs::path file = FilePath("lists.vlm");
         std::ofstream(file, std::ios::binary) << "[Opce]\r\nMode=1\r\nRel=0\r\n";
+        w.Script->SaveAnswers.push_back(TSaveAnswer::Discard); // the edits above
         w.Script->Answers.push_back(file);
         w->btnOpen->click();
+        QCOMPARE(w.Script->SaveQuestions.size(), std::size_t{1});
         QCOMPARE(w->cbMode->currentIndex(), 1);
         QCOMPARE(w->cbRel->currentIndex(), 0);
         QCOMPARE(ParamCell(*w.Form, "RSup"), Q("1,23"));
@@ -438,10 +385,11 @@ private slots:
         second->btnOpen->click();
         QCOMPARE(second.Script->Asked.back(), TFileAsk::OpenProject);
         QCOMPARE(second->FormState(), saved);
-        // Opening fills the controls only.
-        QVERIFY(second->HaveResults());
-        QCOMPARE(second->memResults->toPlainText(), summary);
-        QCOMPARE(second->windowTitle(), Q("Velmora – EN 1992-1-1"));
+        // Opening fills the controls; the results of the other project are out of date now.
+        QVERIFY(!second->HaveResults());
+        QVERIFY(second->memResults->toPlainText().startsWith(Q(StaleResultsLine)));
+        QVERIFY(second->memResults->toPlainText().endsWith(summary));
+        QCOMPARE(ShownTitle(*second.Form), Q("projekt.vlm — Velmora"));
 
         // Cancelling either dialog changes nothing.
         second->btnOpen->click();
@@ -461,21 +409,26 @@ private slots:
         QCOMPARE(ParamCell(*w.Form, "Bf"), Q("1700"));
         QCOMPARE(w.Script->Warnings.size(), std::size_t{1});
 
-        // A name that does not exist reads as an empty file: titles and grids emptied, lists
-        // at their defaults, parameter cells kept.
+        // A name that does not exist is refused; the controls stay as they are (reading it as
+        // an empty file would empty the titles and the grids).
         w->cbMode->setCurrentIndex(1);
+        const TFormState before = w->FormState();
+        w.Script->SaveAnswers.push_back(TSaveAnswer::Discard);
+        w.Script->SaveAnswers.push_back(TSaveAnswer::Discard);
         w.Script->Answers.push_back(FilePath("missing.vlm"));
         w->btnOpen->click();
-        QVERIFY(w->edProjekt->text().isEmpty());
-        QVERIFY(w->grdTendons->item(0, 1)->text().isEmpty());
-        QCOMPARE(w->cbMode->currentIndex(), 0);
-        QCOMPARE(ParamCell(*w.Form, "Bf"), Q("1700"));
+        QCOMPARE(w.Script->Errors.size(), std::size_t{1});
+        QCOMPARE(w.Script->Errors.back(),
+                 "Projekt ne postoji: " + FilePath("missing.vlm").string());
+        QCOMPARE(w->FormState(), before);
 
         // A folder cannot be read as a project.
         w.Script->Answers.push_back(fs::path(Files.path().toStdString()));
         w->btnOpen->click();
-        QCOMPARE(w.Script->Errors.size(), std::size_t{1});
-        QCOMPARE(ParamCell(*w.Form, "Bf"), Q("1700"));
+        QCOMPARE(w.Script->Errors.size(), std::size_t{2});
+        QVERIFY2(w.Script->Errors.back().starts_with("Nije moguće otvoriti datoteku"),
+                 w.Script->Errors.back().c_str());
+        QCOMPARE(w->FormState(), before);
     }
 
     void reportWithTheConverterFailingKeepsThePackage() {
@@ -491,8 +444,12 @@ private slots:
         QCOMPARE(w.Script->Warnings.size(), std::size_t{1});
         const std::string& warning = w.Script->Warnings.front();
         const fs::path fallback = folder / "nosac.xml";
-        QVERIFY2(warning.starts_with("Greška pri radu s Wordom: ") ||
-                     warning.starts_with("Word nije dostupan: "),
+        // A Croatian sentence first, and no word of Word where none was involved.
+        const std::string sentence =
+            "Dokument " + (folder / "nosac.docx").string() + " nije moguće zapisati";
+        QVERIFY2(warning.starts_with(sentence), warning.c_str());
+        QVERIFY2(warning.substr(0, warning.find("\nIzvještaj je spremljen")).find("Word") ==
+                     std::string::npos,
                  warning.c_str());
         QVERIFY2(warning.ends_with("\nIzvještaj je spremljen kao " + fallback.string() +
                                    " i može se otvoriti u Wordu 2007 ili novijem."),
