@@ -45,7 +45,8 @@ int FigureHeight(int N) {
 
 void DrawFigure(TSurface& surface, int W, int H, const TInput& input, const TResults& results,
                 int N) {
-    TDrawContext dc{surface, TextUnitFor(W), {}};
+    TDrawContext dc{surface, TextUnitFor(W)};
+    dc.Layout.SetPicture(W, H);
     surface.SetSolidBrush(ColWhite);
     surface.SetPen(ColWhite, 1, false);
     surface.Rectangle(0, 0, W, H);
