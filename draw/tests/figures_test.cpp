@@ -1,11 +1,14 @@
 // The eight figures' geometry on the recording surface.
 #include "beams.h"
+#include "layout_check.h"
 #include "recorded.h"
 #include "uDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace velmora {
 namespace {
@@ -158,6 +161,40 @@ TEST(DrawCrossSection, WritesZeroReinforcementButDrawsNoBars) {
     EXPECT_EQ(TextsEqual(without, u"s1").size(), 1u);
     EXPECT_EQ(TextsEqual(without, u"s2").size(), 1u);
     EXPECT_EQ(TextsEqual(without, u" = 0 mm²").size(), 2u);
+}
+
+// A shallow section with a deep flange: the centroid line runs through the middle of the
+// flange, where the flange's dimension label would stand. That label moves off the line; the
+// centroid's label stays at the end of its line.
+TEST(DrawCrossSection, KeepsTheFlangeLabelOffTheCentroidLine) {
+    TInput input;
+    SetDefaults(input);
+    input.H = 520;
+    input.Hf = 210;
+    input.Hv = 60;
+    input.Bf = 2560;
+    input.Tendons[0] = TTendon{7, 80, 200};
+    input.Tendons[1] = TTendon{7, 160, 300};
+    const TBeam beam = Calculated(input);
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 0);
+    const int U = 25;
+    const double s = 0.42 * 1600 / 2560;
+    const int o = static_cast<int>(std::lround(s * 1280));
+    const int t = 130;
+    const int yc = t + static_cast<int>(std::lround(s * beam.Results.Yc));
+    const int mid = t + static_cast<int>(std::lround(s * 210)) / 2;
+    ASSERT_LT(std::abs(yc - mid), U / 2); // the case this test is about
+
+    const std::vector<TSurfaceCall> centroid = TextsEqual(surface, u"težište: y");
+    ASSERT_EQ(centroid.size(), 1u);
+    EXPECT_EQ(centroid[0].Box[0], 640 + o + 3 * U + 4);
+    const std::vector<TSurfaceCall> flange = TextsEqual(surface, u"h");
+    ASSERT_EQ(flange.size(), 1u); // "h", "f", " = 210" (the height's label is one piece)
+    const std::vector<std::string> faults = LayoutFaults(surface, 1600, 1000);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    // The flange's label stands clear of the centroid line: wholly above or below it.
+    const int top = flange[0].Box[1];
+    EXPECT_TRUE(top >= yc || top + U <= yc) << top << " " << yc;
 }
 
 TEST(DrawElevation, SetsAPointLoadLabelLeftOfItsLoadNearTheRightEdge) {
