@@ -3,6 +3,7 @@
 #include "uDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora {
@@ -128,6 +129,55 @@ std::optional<std::vector<TLabelSpot>> FindLabelGroup(const TDrawContext& dc,
         return std::nullopt;
     }
     return chosen;
+}
+
+std::vector<int> SpreadApart(std::span<const int> wanted, int pitch, int lo, int hi) {
+    std::vector<std::size_t> order(wanted.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
+    // Clusters of positions a pitch apart, each placed on the mean of what its members want,
+    // merged with the one before while they would run into each other.
+    struct TCluster {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        double Sum = 0; // of (wanted − place in the cluster · pitch)
+        double Start() const { return Sum / static_cast<double>(Count); }
+    };
+    std::vector<TCluster> clusters;
+    for (std::size_t j = 0; j < order.size(); ++j) {
+        clusters.push_back({j, 1, static_cast<double>(wanted[order[j]])});
+        while (clusters.size() > 1) {
+            TCluster& last = clusters.back();
+            TCluster& before = clusters[clusters.size() - 2];
+            if (before.Start() + static_cast<double>(before.Count) * pitch <= last.Start()) {
+                break;
+            }
+            before.Sum += last.Sum - static_cast<double>(before.Count) * pitch *
+                                         static_cast<double>(last.Count);
+            before.Count += last.Count;
+            clusters.pop_back();
+        }
+    }
+    std::vector<int> placed(wanted.size());
+    // Held inside [lo, hi], the clusters pushed back from the far end and then from the near.
+    int next = hi;
+    for (auto c = clusters.rbegin(); c != clusters.rend(); ++c) {
+        const int span = static_cast<int>(c->Count - 1) * pitch;
+        int start = std::min(static_cast<int>(std::lround(c->Start())), next - span);
+        for (std::size_t j = 0; j < c->Count; ++j) {
+            placed[order[c->First + j]] = start + static_cast<int>(j) * pitch;
+        }
+        next = start - pitch;
+    }
+    int first = lo;
+    for (const std::size_t i : order) {
+        placed[i] = std::max(placed[i], first);
+        first = placed[i] + pitch;
+    }
+    return placed;
 }
 
 TLabelSpot PlaceLabel(TDrawContext& dc, std::string_view label, std::span<const TLabelSpot> spots,

@@ -221,6 +221,10 @@ struct TLabelRequest {
 // choice of spots works or the search grows too long.
 std::optional<std::vector<TLabelSpot>> FindLabelGroup(const TDrawContext& dc,
                                                       std::span<const TLabelRequest> group);
+// Positions as near the wanted ones as can be, in their order along the axis, each at least
+// `pitch` after the one before and all within [lo, hi] where they fit: a row or a column of
+// labels spread around the things they name. The result follows the order of `wanted`.
+std::vector<int> SpreadApart(std::span<const int> wanted, int pitch, int lo, int hi);
 // Draws the label where FindLabelSpot finds room (at the first spot when there is none), with a
 // thin leader in the font's colour from `anchor` when the spot needs one. Returns the spot.
 TLabelSpot PlaceLabel(TDrawContext& dc, std::string_view label, std::span<const TLabelSpot> spots,

@@ -209,14 +209,77 @@ TEST(DrawElevation, SetsAPointLoadLabelLeftOfItsLoadNearTheRightEdge) {
         }
     }
     ASSERT_EQ(loadX.size(), 2u);
-    const std::vector<TSurfaceCall> inner = TextsEqual(surface, u"G=60,0, Q=40,0");
-    const std::vector<TSurfaceCall> outer = TextsEqual(surface, u"G=45,5, Q=30,3");
+    const std::vector<TSurfaceCall> inner = TextsEqual(surface, u"G=60,0 kN, Q=40,0 kN");
+    const std::vector<TSurfaceCall> outer = TextsEqual(surface, u"G=45,5 kN, Q=30,3 kN");
     ASSERT_EQ(inner.size(), 1u);
     ASSERT_EQ(outer.size(), 1u);
     EXPECT_EQ(inner[0].Box[0], loadX[0] + 6);
     EXPECT_GT(loadX[1] + 6 + Width(outer[0]), W); // would not fit on the right
     EXPECT_EQ(outer[0].Box[0] + Width(outer[0]), loadX[1] - 6);
     EXPECT_EQ(outer[0].DrawFont.Color, ColOrange);
+}
+
+// A point load at midspan stands where the distributed load's text is centred: the text moves
+// along its row into the nearest gap, so that no load's line runs through it.
+TEST(DrawElevation, KeepsThePointLoadLinesOutOfTheDistributedLoadText) {
+    TInput input;
+    SetDefaults(input);
+    input.LoadCount = 2;
+    input.Loads[0] = TPointLoad{14, 80, 40};
+    input.Loads[1] = TPointLoad{10, 20, 10};
+    const TBeam beam = Calculated(input);
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 1);
+    std::vector<std::vector<int>> loadLines;
+    for (const TDrawnCall& line : Drawn(surface, TSurfaceCall::Line)) {
+        if (line.Pen.Color == ColOrange && line.Pen.Width == 3) {
+            loadLines.push_back(line.Call.Box);
+        }
+    }
+    ASSERT_EQ(loadLines.size(), 2u);
+    int blue = 0;
+    for (const TTextBox& box : TextBoxes(surface)) {
+        if (box.String.find(u"Δ g") == std::u16string::npos) {
+            continue;
+        }
+        ++blue;
+        for (const std::vector<int>& line : loadLines) {
+            EXPECT_FALSE(Crosses(line, box)) << line[0];
+        }
+    }
+    EXPECT_EQ(blue, 1);
+    EXPECT_EQ(TextsEqual(surface, u"G=80,0 kN, Q=40,0 kN").size(), 1u);
+    const std::vector<std::string> faults = LayoutFaults(surface, 1600, 700);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Six loads within 1.5 m: their values cannot stand above them side by side, so the loads are
+// numbered by their input rows and their values listed under the span, in input order.
+TEST(DrawElevation, NumbersCrowdedPointLoadsAndListsTheirValuesUnderTheSpan) {
+    TInput input;
+    SetDefaults(input);
+    input.LoadCount = 6;
+    for (int n = 0; n < 6; ++n) {
+        input.Loads[n] = TPointLoad{14.5 - 0.3 * n, 10.0 + n, 5};
+    }
+    const TBeam beam = Calculated(input);
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 1);
+    const std::u16string values[] = {u": G=10,0 kN, Q=5,0 kN", u": G=11,0 kN, Q=5,0 kN",
+                                     u": G=12,0 kN, Q=5,0 kN", u": G=13,0 kN, Q=5,0 kN",
+                                     u": G=14,0 kN, Q=5,0 kN", u": G=15,0 kN, Q=5,0 kN"};
+    std::vector<TPoint> listed;
+    for (const std::u16string& line : values) {
+        const std::vector<TSurfaceCall> found = TextsEqual(surface, line);
+        ASSERT_EQ(found.size(), 1u);
+        listed.push_back({found[0].Box[0], found[0].Box[1]});
+    }
+    // Under the dimension line (at yt + hb + 4U = 238 + 210 + 100), in input order down the
+    // first column, then on in the next.
+    EXPECT_GT(listed[0].Y, 548);
+    EXPECT_LT(listed[0].Y, listed[1].Y);
+    EXPECT_LT(listed[0].X, listed.back().X);
+    EXPECT_EQ(TextsEqual(surface, u"F").size(), 12u); // six numbers and six list entries
+    const std::vector<std::string> faults = LayoutFaults(surface, 1600, 700);
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 TEST(DrawUlsState, AlternatesTheTendonForceLabelsAboveAndBelow) {
