@@ -3,6 +3,7 @@
 #include "layout_check.h"
 #include "recorded.h"
 #include "uDraw.h"
+#include "uText.h"
 
 #include <gtest/gtest.h>
 
@@ -282,8 +283,14 @@ TEST(DrawElevation, NumbersCrowdedPointLoadsAndListsTheirValuesUnderTheSpan) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+// Three layers far enough apart for their labels to alternate as the figure sets them.
 TEST(DrawUlsState, AlternatesTheTendonForceLabelsAboveAndBelow) {
-    const TBeam beam = PretensionedCrackingBeam();
+    TInput input = PretensionedCrackingInput();
+    input.Tendons[0].YMid = 60;
+    input.Tendons[1].YMid = 400;
+    input.Tendons[2].YMid = 740;
+    input.As1 = 0;
+    const TBeam beam = Calculated(input);
     const int U = 25;
     const TRecordingSurface surface = Record(beam.Input, beam.Results, 5);
     std::vector<int> lineY;
@@ -305,6 +312,77 @@ TEST(DrawUlsState, AlternatesTheTendonForceLabelsAboveAndBelow) {
     EXPECT_EQ(labelY[1], lineY[1] + U + 2);
     EXPECT_EQ(labelY[2], lineY[2] - U);
     EXPECT_EQ(TextsEqual(surface, u"p3").size(), 1u);
+}
+
+// The reinforcement's forces join the tendons' (bottom bars pulling right, top bars pushing
+// left), with the values and signs of the report's table of forces at failure, so that the
+// drawn forces balance: Fc + Fs2 = ΣFp + Fs1.
+TEST(DrawUlsState, DrawsTheReinforcementForcesAsTheReportListsThem) {
+    const TBeam beam = ExampleBeam();
+    const TUlsState& u = beam.Results.Uls;
+    double sumFp = 0;
+    for (int k = 0; k < beam.Input.TendonCount; ++k) {
+        sumFp += u.Fp[k];
+    }
+    ASSERT_NEAR(u.Fc + u.Fs2, sumFp + u.Fs1, 1e-6 * u.Fc); // the state the figure shows
+    ASSERT_GT(u.Fs1, 0);
+    ASSERT_GT(u.Fs2, 0); // compressed
+
+    const TRecordingSurface surface = Record(beam.Input, beam.Results, 5);
+    const std::u16string fs1 = u" = " + LabelText(FmtNum(u.Fs1 / 1000, 1));
+    const std::u16string fs2 = u" = " + LabelText(FmtNum(-u.Fs2 / 1000, 1));
+    ASSERT_EQ(TextsEqual(surface, u"s1").size(), 1u);
+    ASSERT_EQ(TextsEqual(surface, fs1).size(), 1u);
+    ASSERT_EQ(TextsEqual(surface, u"s2").size(), 1u);
+    ASSERT_EQ(TextsEqual(surface, fs2).size(), 1u);
+    EXPECT_EQ(TextsEqual(surface, fs2)[0].String.substr(0, 4), u" = -");
+    EXPECT_EQ(TextsEqual(surface, fs1)[0].DrawFont.Color, ColInk);
+
+    // Ink arrows at the bars' depths: the bottom bars' pointing right, the top bars' left.
+    const double s = MinReal(0.26 * 1600 / beam.Input.Bf, (850 - 8 * 25) / beam.Input.H);
+    const int y1 = 100 + static_cast<int>(std::lround(s * (beam.Input.H - beam.Input.YAs1)));
+    const int y2 = 100 + static_cast<int>(std::lround(s * beam.Input.YAs2));
+    int right = 0;
+    int left = 0;
+    for (const TDrawnCall& p : Drawn(surface, TSurfaceCall::Polygon)) {
+        const std::vector<TPoint>& tip = p.Call.Points;
+        if (p.Brush.Color != ColInk || tip.size() != 3) {
+            continue;
+        }
+        right += tip[0].Y == y1 && tip[1].X < tip[0].X;
+        left += tip[0].Y == y2 && tip[1].X > tip[0].X;
+    }
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 1);
+    const std::vector<std::string> faults = LayoutFaults(surface, 1600, 850);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Five strand layers 40 mm apart and the bottom bars level with the lowest: too close for labels
+// beside each line, so the labels stand in one column in the order of their rows, each level with
+// its row where the others allow and otherwise joined to its arrow by a leader.
+TEST(DrawUlsState, StacksTheLabelsOfCloseRowsInTheirOrder) {
+    const TCrowdedBeam layers = CrowdedBeams()[2];
+    const TRecordingSurface surface = Record(layers.Beam.Input, layers.Beam.Results, 5);
+    std::vector<TSurfaceCall> labels; // the "F" of each tension label, in drawing order
+    for (const TSurfaceCall& text : TextsEqual(surface, u"F")) {
+        labels.push_back(text);
+    }
+    // F_c, F_s2, F_p1 … F_p5, F_s1
+    ASSERT_EQ(labels.size(), 8u);
+    std::vector<int> column;
+    for (std::size_t i = 2; i < labels.size(); ++i) {
+        column.push_back(labels[i].Box[0]);
+        // Deeper rows (row 1 is the lowest layer, then the bottom bars) stand lower.
+        if (i > 2 && i < 7) {
+            EXPECT_LT(labels[i].Box[1], labels[i - 1].Box[1]) << i;
+        }
+    }
+    // The bottom bars, level with the lowest layer, come after it.
+    EXPECT_GT(labels[7].Box[1], labels[2].Box[1]);
+    EXPECT_TRUE(std::all_of(column.begin(), column.end(), [&](int x) { return x == column[0]; }));
+    const std::vector<std::string> faults = LayoutFaults(surface, 1600, 850);
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 TEST(DrawStresses, KeepsAFiniteScaleForAnAllZeroStateAndDrawsTensionRight) {
