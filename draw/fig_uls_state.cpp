@@ -20,8 +20,8 @@ struct TTensionRow {
     std::string Label;
 };
 
-// Arrow tips, taken in the order of depth, one tier (U + 4) further right when their head would
-// run into the head above; two tiers are enough for rows a third of a head apart and keep the
+// Arrow tips, taken in the order of depth, a tier (U + 4) further right when their head would
+// run into a head drawn before; three tiers keep rows a third of a head apart readable and the
 // labels inside the picture.
 void StaggerTips(std::vector<TTensionRow>& rows, int tip, int U) {
     std::vector<std::size_t> order(rows.size());
@@ -36,10 +36,17 @@ void StaggerTips(std::vector<TTensionRow>& rows, int tip, int U) {
     std::vector<TBox> heads;
     for (const std::size_t i : order) {
         TTensionRow& row = rows[i];
-        const bool taken = std::any_of(heads.begin(), heads.end(), [&](const TBox& h) {
-            return Overlaps(h, head(tip, row.Y));
-        });
-        row.Tip = taken ? tip + U + 4 : tip;
+        row.Tip = tip;
+        for (int tier = 0; tier < 3; ++tier) {
+            const int x = tip + tier * (U + 4);
+            const bool taken = std::any_of(heads.begin(), heads.end(), [&](const TBox& h) {
+                return Overlaps(h, head(x, row.Y));
+            });
+            if (!taken) {
+                row.Tip = x;
+                break;
+            }
+        }
         heads.push_back(head(row.Tip, row.Y));
     }
 }

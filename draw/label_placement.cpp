@@ -24,14 +24,17 @@ TPoint Nearest(const TBox& box, TPoint p) {
 }
 
 // Where the leader from the anchor to a label at the spot ends; none when the spot needs no
-// leader or the anchor lies on the label.
-std::optional<TPoint> LeaderEnd(const TLabelSpot& spot, std::span<const TBox> boxes,
-                                std::optional<TPoint> anchor) {
+// leader or the label stands within 3U/4 of the anchor anyway.
+std::optional<TPoint> LeaderEnd(const TDrawContext& dc, const TLabelSpot& spot,
+                                std::span<const TBox> boxes, std::optional<TPoint> anchor) {
     if (!spot.Leader || !anchor || boxes.empty()) {
         return std::nullopt;
     }
     const TPoint end = Nearest(Union(boxes), *anchor);
-    if (end == *anchor) {
+    const long long dx = end.X - anchor->X;
+    const long long dy = end.Y - anchor->Y;
+    const long long reach = 3 * dc.TextUnit / 4;
+    if (dx * dx + dy * dy <= reach * reach) {
         return std::nullopt;
     }
     return end;
@@ -39,7 +42,7 @@ std::optional<TPoint> LeaderEnd(const TLabelSpot& spot, std::span<const TBox> bo
 
 bool LeaderClear(const TDrawContext& dc, const TLabelSpot& spot, std::span<const TBox> boxes,
                  std::optional<TPoint> anchor) {
-    const std::optional<TPoint> end = LeaderEnd(spot, boxes, anchor);
+    const std::optional<TPoint> end = LeaderEnd(dc, spot, boxes, anchor);
     return !end || !dc.Layout.CrossesText(*anchor, *end);
 }
 
@@ -84,7 +87,7 @@ void Reserve(TLabelLayout& layout, const TDrawContext& dc, const TLabelRequest& 
     for (const TBox& box : boxes) {
         layout.AddText(box);
     }
-    if (const std::optional<TPoint> end = LeaderEnd(spot, boxes, request.Anchor)) {
+    if (const std::optional<TPoint> end = LeaderEnd(dc, spot, boxes, request.Anchor)) {
         layout.AddSegment(*request.Anchor, *end);
     }
 }
@@ -184,7 +187,7 @@ TLabelSpot PlaceLabel(TDrawContext& dc, std::string_view label, std::span<const 
                       std::optional<TPoint> anchor) {
     const TLabelSpot spot = FindLabelSpot(dc, label, spots, anchor).value_or(spots.front());
     const std::vector<TBox> boxes = LabelBoxes(dc, spot.X, spot.Y, label, spot.Align, spot.VCentre);
-    if (const std::optional<TPoint> end = LeaderEnd(spot, boxes, anchor)) {
+    if (const std::optional<TPoint> end = LeaderEnd(dc, spot, boxes, anchor)) {
         // A thin line in the label's colour; the pen the figure had set comes back afterwards.
         const TColor color = dc.PenColor;
         const int width = dc.PenWidth;

@@ -226,7 +226,8 @@ std::optional<std::vector<TLabelSpot>> FindLabelGroup(const TDrawContext& dc,
 // labels spread around the things they name. The result follows the order of `wanted`.
 std::vector<int> SpreadApart(std::span<const int> wanted, int pitch, int lo, int hi);
 // Draws the label where FindLabelSpot finds room (at the first spot when there is none), with a
-// thin leader in the font's colour from `anchor` when the spot needs one. Returns the spot.
+// thin leader in the font's colour from `anchor` when the spot needs one and the label stands
+// farther than 3U/4 from the anchor. Returns the spot.
 TLabelSpot PlaceLabel(TDrawContext& dc, std::string_view label, std::span<const TLabelSpot> spots,
                       std::optional<TPoint> anchor = std::nullopt);
 // The label stands above the middle of the line; one wider than the dimension stands beside it,
