@@ -176,6 +176,11 @@ std::vector<TPoint> TLabelLayout::FreeShifts(std::span<const TBox> boxes, bool v
     }
     TForbidden f;
     for (const TBox& piece : boxes) {
+        // Across the axis of the shift the boxes stay where they are: they must fit there.
+        if (HasPicture && (vertical ? piece.Left < Picture.Left || piece.Right > Picture.Right
+                                    : piece.Top < Picture.Top || piece.Bottom > Picture.Bottom)) {
+            return {};
+        }
         if (HasPicture) {
             const int start = vertical ? piece.Top - Picture.Top : piece.Left - Picture.Left;
             const int end = vertical ? Picture.Bottom - piece.Bottom : Picture.Right - piece.Right;

@@ -57,9 +57,13 @@ TEST(LabelLayout, ShiftsABoxToTheNearestFreePlaceAlongOneAxis) {
     ASSERT_EQ(down.size(), 2u);
     EXPECT_EQ(down[0], (TPoint{0, -25}));
     EXPECT_EQ(down[1], (TPoint{0, 25}));
-    // A box wider than the picture has nowhere to go.
+    // A box wider than the picture has nowhere to go; nor, along y, has one that sticks out
+    // past the right edge.
     const TBox wide{0, 0, 500, 10};
     EXPECT_TRUE(layout.FreeShifts({&wide, 1}, false).empty());
+    const TBox past{380, 100, 420, 125};
+    EXPECT_TRUE(layout.FreeShifts({&past, 1}, true).empty());
+    EXPECT_EQ(layout.FreeShifts({&past, 1}, false).front(), (TPoint{-20, 0}));
 }
 
 TEST(LabelLayout, ADashedLineStopsShortOfTheTextsItMeets) {
