@@ -1,6 +1,7 @@
 // The figures of a calculated beam: an abstract drawing surface, the drawing primitives, the x-y
-// diagram and the eight engineering sketches. Everything is in device pixels from the top-left
-// corner, y downwards, scaled from one layout unit (TextUnit) derived from the figure's width.
+// diagram, the eight engineering sketches and the Magnel diagram. Everything is in device pixels
+// from the top-left corner, y downwards, scaled from one layout unit (TextUnit) derived from the
+// figure's width.
 //
 // Text is Arial (Liberation Sans, metric-compatible, measured with FreeType) at an em height in
 // pixels; every back end receives the advances measured here, so the window, the metafiles and
@@ -254,17 +255,17 @@ void DrawDiagram(TDrawContext& dc, int x, int y, int width, int height, std::str
                  std::span<const TSeries> series, bool positiveDown, const TResults& results);
 
 // ---------------------------------------------------------------------------------------------
-// The eight figures
+// The figures: the eight sketches of the beam (0…7, the report's) and the Magnel diagram (8)
 
-inline constexpr int FigureCount = 8;
+inline constexpr int FigureCount = 9;
 
 // Figure N on a surface of W × H pixels: white background, then the drawing; any N outside
-// 0…7 leaves the white rectangle. Only after a successful calculation.
+// 0…8 leaves the white rectangle. Only after a successful calculation.
 void DrawFigure(TSurface& surface, int W, int H, const TInput& input, const TResults& results,
                 int N);
-// "Poprečni presjek" … ; empty outside 0…7.
+// "Poprečni presjek" … "Magnelov dijagram"; empty outside 0…8.
 std::string FigureTitle(int N);
-// Height at a width of 1600; 1200 outside 0…7.
+// Height at a width of 1600; 1200 outside 0…8.
 int FigureHeight(int N);
 
 void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
@@ -277,5 +278,6 @@ void DrawStresses(TDrawContext& dc, int W, int H, const TInput& input, const TRe
 void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
 void DrawDeflection(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
 void DrawResistance(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
+void DrawMagnel(TDrawContext& dc, int W, int H, const TInput& input, const TResults& results);
 
 } // namespace velmora

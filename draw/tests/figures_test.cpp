@@ -34,7 +34,7 @@ std::vector<TPoint> DotCentres(const TRecordingSurface& surface, TColor color, i
     return centres;
 }
 
-TEST(FigureTable, NamesAndProportionsOfTheEightDrawings) {
+TEST(FigureTable, NamesAndProportionsOfTheDrawings) {
     const struct {
         int N;
         const char* Title;
@@ -47,7 +47,8 @@ TEST(FigureTable, NamesAndProportionsOfTheEightDrawings) {
                  {5, "Granično stanje nosivosti – savijanje", 850},
                  {6, "Progib uzduž nosača", 650},
                  {7, "Otpornost uzduž nosača", 1200},
-                 {8, "", 1200},
+                 {8, "Magnelov dijagram", 1000},
+                 {9, "", 1200},
                  {-1, "", 1200}};
     for (const auto& c : cases) {
         EXPECT_EQ(FigureTitle(c.N), c.Title) << c.N;
@@ -57,7 +58,7 @@ TEST(FigureTable, NamesAndProportionsOfTheEightDrawings) {
 
 TEST(DrawFigure, LeavesAWhiteSurfaceForAnUnknownNumber) {
     const TBeam beam = ExampleBeam();
-    for (const int N : {8, -1, 100}) {
+    for (const int N : {FigureCount, -1, 100}) {
         const TRecordingSurface surface = Record(beam.Input, beam.Results, N);
         ASSERT_EQ(surface.Calls.size(), 4u) << N;
         EXPECT_EQ(surface.Calls[0].Kind, TSurfaceCall::SolidBrush);
@@ -383,6 +384,67 @@ TEST(DrawUlsState, StacksTheLabelsOfCloseRowsInTheirOrder) {
     EXPECT_TRUE(std::all_of(column.begin(), column.end(), [&](int x) { return x == column[0]; }));
     const std::vector<std::string> faults = LayoutFaults(surface, 1600, 850);
     EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Whether p lies inside the polygon (even-odd rule).
+bool Inside(const std::vector<TPoint>& polygon, TPoint p) {
+    bool inside = false;
+    for (std::size_t a = 0, b = polygon.size() - 1; a < polygon.size(); b = a++) {
+        const TPoint& pa = polygon[a];
+        const TPoint& pb = polygon[b];
+        if ((pa.Y > p.Y) != (pb.Y > p.Y) &&
+            p.X < pa.X + static_cast<double>(pb.X - pa.X) * (p.Y - pa.Y) / (pb.Y - pa.Y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// The example's Magnel diagram: the four limits labelled along their lines, e,max dashed, the
+// feasible region shaded with the present design inside it and the caption saying so; with
+// eleven strands a cable the point leaves the region across T2, drawn in red, and the caption
+// names the limit.
+TEST(DrawMagnel, MarksThePresentDesignInsideOrOutsideTheShadedRegion) {
+    TInput heavy;
+    SetDefaults(heavy);
+    heavy.Tendons[0].Strands = 11;
+    heavy.Tendons[1].Strands = 11;
+    const struct {
+        TBeam Beam;
+        bool Inside;
+        std::u16string Verdict;
+    } cases[] = {
+        {ExampleBeam(), true, u") leži unutar dopuštenog područja."},
+        {Calculated(heavy), false, u") leži izvan dopuštenog područja (ne zadovoljava: T2)."},
+    };
+    for (const auto& c : cases) {
+        const TMagnel m = MagnelDiagram(c.Beam.Input, c.Beam.Results);
+        ASSERT_EQ(m.Inside, c.Inside);
+        const TRecordingSurface surface = Record(c.Beam.Input, c.Beam.Results, 8);
+        for (const char16_t* name : {u"T1", u"T2", u"S1", u"S2"}) {
+            EXPECT_EQ(TextsEqual(surface, name).size(), 1u) << c.Inside;
+        }
+        EXPECT_EQ(TextsEqual(surface, c.Verdict).size(), 1u) << c.Inside;
+        std::vector<TPoint> region;
+        for (const TDrawnCall& p : Drawn(surface, TSurfaceCall::Polygon)) {
+            if (p.Brush.Color == ColLightBlue) {
+                region = p.Call.Points;
+            }
+        }
+        const std::vector<TDrawnCall> dots = Drawn(surface, TSurfaceCall::Ellipse);
+        ASSERT_EQ(dots.size(), 1u);
+        const TPoint point{dots[0].Call.Box[0] + 6, dots[0].Call.Box[1] + 6};
+        EXPECT_EQ(dots[0].Brush.Color, c.Inside ? ColInk : ColRed);
+        ASSERT_GE(region.size(), 3u); // the example's region is there in both
+        EXPECT_EQ(Inside(region, point), c.Inside);
+        int dashed = 0;
+        for (const TDrawnCall& line : Drawn(surface, TSurfaceCall::Line)) {
+            dashed += line.Pen.Dashed && line.Call.Box[0] == line.Call.Box[2];
+        }
+        EXPECT_GE(dashed, 1);
+        const std::vector<std::string> faults = LayoutFaults(surface, 1600, 1000);
+        EXPECT_TRUE(faults.empty()) << faults.front();
+    }
 }
 
 TEST(DrawStresses, KeepsAFiniteScaleForAnAllZeroStateAndDrawsTensionRight) {

@@ -18,7 +18,7 @@ TEST(TextUnit, FollowsTheFigureWidthButNeverDropsBelowNine) {
     const TResults results;
     for (const auto& c : cases) {
         TRecordingSurface surface;
-        DrawFigure(surface, c.Width, 500, input, results, 8);
+        DrawFigure(surface, c.Width, 500, input, results, FigureCount); // white only
         ASSERT_FALSE(surface.Calls.empty());
         const TSurfaceCall& font = surface.Calls.back();
         ASSERT_EQ(font.Kind, TSurfaceCall::Font) << c.Width;
