@@ -41,23 +41,14 @@ std::vector<TLabelRequest> LoadLabels(const TDrawContext& dc, const std::vector<
     return labels;
 }
 
-// Draws the group where it fits together, otherwise each label in the nearest free place along
-// its rows. Whether the group fitted.
-bool PlaceLoadLabels(TDrawContext& dc, std::vector<TLabelRequest> labels, bool fallBack) {
+// Draws the labels where they all fit together; whether they did.
+bool PlaceLoadLabels(TDrawContext& dc, const std::vector<TLabelRequest>& labels) {
     const std::optional<std::vector<TLabelSpot>> together = FindLabelGroup(dc, labels);
-    if (!together && !fallBack) {
+    if (!together) {
         return false;
     }
     for (std::size_t n = 0; n < labels.size(); ++n) {
-        TLabelRequest& request = labels[n];
-        if (together) {
-            request.Spots = {(*together)[n]};
-        } else {
-            for (TLabelSpot& spot : request.Spots) {
-                spot.Slide = TSlide::Horizontal;
-            }
-        }
-        PlaceLabel(dc, request.Label, request.Spots, request.Anchor);
+        PlaceLabel(dc, labels[n].Label, {&(*together)[n], 1}, labels[n].Anchor);
     }
     return true;
 }
@@ -100,8 +91,8 @@ void FanOutNumbers(TDrawContext& dc, const std::vector<TLoadMark>& marks,
 }
 
 // The values of the point loads above their lines (top: the lines' top). Where they do not fit,
-// the loads are numbered by their input rows above the lines, F_{1} …, and the values are
-// listed under the span from y = legend on.
+// the loads are numbered by their input rows above the lines, F_{1} … (fanned out along a row
+// where even the numbers crowd), and the values are listed under the span.
 void LabelPointLoads(TDrawContext& dc, const std::vector<TLoadMark>& marks, int top,
                      TLegend& legend, int W) {
     const int U = dc.TextUnit;
@@ -110,12 +101,12 @@ void LabelPointLoads(TDrawContext& dc, const std::vector<TLoadMark>& marks, int 
     for (const TLoadMark& mark : marks) {
         texts.push_back(LoadValues(*mark.Load));
     }
-    if (!PlaceLoadLabels(dc, LoadLabels(dc, marks, texts, top), false)) {
+    if (!PlaceLoadLabels(dc, LoadLabels(dc, marks, texts, top))) {
         texts.clear();
         for (const TLoadMark& mark : marks) {
             texts.push_back("F_{" + IntText(mark.Row) + "}");
         }
-        if (!PlaceLoadLabels(dc, LoadLabels(dc, marks, texts, top), false)) {
+        if (!PlaceLoadLabels(dc, LoadLabels(dc, marks, texts, top))) {
             FanOutNumbers(dc, marks, texts, top, W);
         }
         // The values in input order.
