@@ -1,7 +1,8 @@
 // velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
 // velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
 // Draws figures of the calculated beam as the report does (1600 pixels wide), as an enhanced
-// metafile or as SVG. A file is written whole or not at all.
+// metafile or as SVG: the report's eight (0…7) and the Magnel diagram (8), all nine with all,
+// named velmora_fig0 … velmora_fig8. A file is written whole or not at all.
 #include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
@@ -45,11 +46,13 @@ TFormat FormatOf(const std::filesystem::path& out) {
                     "Izlazna datoteka mora imati nastavak .emf ili .svg: " + out.string());
 }
 
+// "0" … "8": the report's eight figures and the Magnel diagram.
 int FigureNumber(const std::string& text) {
     if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + FigureCount) {
         return text[0] - '0';
     }
-    throw TCliError(ExitUsage, "Broj crteža mora biti od 0 do 7 ili all: " + text);
+    throw TCliError(ExitUsage, "Broj crteža mora biti od 0 do " + IntText(FigureCount - 1) +
+                                   " ili all: " + text);
 }
 
 void WriteFigure(const std::filesystem::path& out, TFormat format, int W,
@@ -72,8 +75,9 @@ void WriteFigure(const std::filesystem::path& out, TFormat format, int W,
 void RunFigure(const TFigureOptions& options) {
     const std::size_t wanted = options.Example ? 2 : 3;
     if (options.Positionals.size() != wanted) {
-        throw TCliError(ExitUsage, "Zadajte PROJEKT.vlm ili --example, zatim broj crteža (0–7) i "
-                                   "izlaznu datoteku, ili all i mapu.");
+        throw TCliError(ExitUsage, "Zadajte PROJEKT.vlm ili --example, zatim broj crteža (0–" +
+                                       IntText(FigureCount - 1) +
+                                       ") i izlaznu datoteku, ili all i mapu.");
     }
     const std::string project = options.Example ? "" : options.Positionals[0];
     const std::string& which = options.Positionals[wanted - 2];

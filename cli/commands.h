@@ -24,6 +24,9 @@ void AddDesignCommand(CLI::App& app);
 // velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
 void AddFigureCommand(CLI::App& app);
 
+// velmora-cli magnel [PROJECT.vlm | --example] [--json]
+void AddMagnelCommand(CLI::App& app);
+
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 

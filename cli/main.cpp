@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     velmora::AddDocxSampleCommand(app);
     velmora::AddReportCommand(app);
     velmora::AddFigureCommand(app);
+    velmora::AddMagnelCommand(app);
     velmora::AddDesignCommand(app);
 
     try {

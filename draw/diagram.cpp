@@ -73,11 +73,16 @@ void DrawGrid(TDrawContext& dc, const TPlotArea& area, double step) {
         DrawLine(dc, area.X0, area.YOf(v), area.XOf(area.Lmm), area.YOf(v));
         DrawLabel(dc, area.X0 - 6, area.YOf(v), FmtNum(v, decimals), 2, true);
     }
+    // The x values under the plot; at the origin the lowest value of the y axis stands in the
+    // way, and the first x value then begins a little to the right of the axis instead.
     for (int i = 0; i <= 4; ++i) {
         const double x = i * area.Lmm / 4;
+        const int xp = area.XOf(x);
         SetDrawPen(dc, ColGridGrey, 1, false);
-        DrawLine(dc, area.XOf(x), area.Y0, area.XOf(x), area.Y0 + area.Hp);
-        DrawLabel(dc, area.XOf(x), area.Y0 + area.Hp + 4, FmtNum(x / 1000, 2), 1, false);
+        DrawLine(dc, xp, area.Y0, xp, area.Y0 + area.Hp);
+        const int y = area.Y0 + area.Hp + 4;
+        const TLabelSpot spots[] = {{xp, y, 1}, {xp + 4, y, 0}, {xp - 4, y, 2}};
+        PlaceLabel(dc, FmtNum(x / 1000, 2), spots);
     }
 }
 

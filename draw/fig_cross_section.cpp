@@ -41,21 +41,20 @@ void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input,
     const int t = RoundPx(0.13 * H);
     DrawSection(dc, cx, t, s, input, ColLightGrey);
 
+    // The centroid line first, so that the dimensions' labels keep clear of it; its own label
+    // comes after the tendon list, which keeps its place.
     const int o = RoundPx(s * input.Bf / 2);
+    const int yc = t + RoundPx(s * results.Yc);
+    SetDrawPen(dc, ColBlue, 1, true);
+    dc.Surface.SetClearBrush();
+    DrawLine(dc, cx - o, yc, cx + o + 3 * U, yc);
+
     DimHorizontal(dc, cx - o, cx + o, t - U, "b_{f} = " + FmtNum(input.Bf, 0));
     DimVertical(dc, cx - o - 2 * U, t, t + RoundPx(s * input.H), "h = " + FmtNum(input.H, 0), -1);
     DimVertical(dc, cx + o + U, t, t + RoundPx(s * input.Hf), "h_{f} = " + FmtNum(input.Hf, 0), 1);
     const int a = RoundPx(s * input.Bw / 2);
     DimHorizontal(dc, cx - a, cx + a, t + RoundPx(s * input.H) + 2 * U + 4,
                   "b_{w} = " + FmtNum(input.Bw, 0));
-
-    // Centroid.
-    const int yc = t + RoundPx(s * results.Yc);
-    SetDrawPen(dc, ColBlue, 1, true);
-    dc.Surface.SetClearBrush();
-    DrawLine(dc, cx - o, yc, cx + o + 3 * U, yc);
-    ColorLabel(dc, cx + o + 3 * U + 4, yc, "težište: y_{c} = " + FmtNum(results.Yc, 0), AlignLeft,
-               ColBlue, true);
 
     // Tendons, drawn and listed; rows keep their numbers when an empty row is skipped.
     const int E = RoundPx(0.7 * W);
@@ -82,6 +81,13 @@ void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input,
     F = F + 2 * U + 12;
     DrawLabel(dc, E, F, "A_{s1} = " + FmtNum(input.As1, 0) + " mm\\sq", AlignLeft, false);
     DrawLabel(dc, E, F + U + 6, "A_{s2} = " + FmtNum(input.As2, 0) + " mm\\sq", AlignLeft, false);
+
+    // At the end of the centroid line, or above or below it with a leader.
+    const TLabelSpot centroid{cx + o + 3 * U + 4, yc, AlignLeft, true, TSlide::Vertical};
+    SetDrawFont(dc, U, false, ColBlue);
+    PlaceLabel(dc, "težište: y_{c} = " + FmtNum(results.Yc, 0), {&centroid, 1},
+               TPoint{cx + o + 3 * U, yc});
+    SetDrawFont(dc, U, false, ColInk);
 
     // Reinforcement: two bottom bars, five top bars in the flange.
     if (input.As1 > 0) {

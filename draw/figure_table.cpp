@@ -1,4 +1,4 @@
-// The dispatcher of the eight figures and their titles and proportions.
+// The dispatcher of the figures and their titles and proportions.
 #include "uDraw.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@ constexpr TFigureRow Figures[FigureCount] = {
     {"Granično stanje nosivosti – savijanje", 850, DrawUlsState},
     {"Progib uzduž nosača", 650, DrawDeflection},
     {"Otpornost uzduž nosača", 1200, DrawResistance},
+    {"Magnelov dijagram", 1000, DrawMagnel},
 };
 
 bool IsFigure(int N) {
@@ -45,7 +46,8 @@ int FigureHeight(int N) {
 
 void DrawFigure(TSurface& surface, int W, int H, const TInput& input, const TResults& results,
                 int N) {
-    TDrawContext dc{surface, TextUnitFor(W), {}};
+    TDrawContext dc{surface, TextUnitFor(W)};
+    dc.Layout.SetPicture(W, H);
     surface.SetSolidBrush(ColWhite);
     surface.SetPen(ColWhite, 1, false);
     surface.Rectangle(0, 0, W, H);

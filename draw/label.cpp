@@ -57,6 +57,34 @@ int LabelWidth(const TDrawContext& dc, std::string_view label) {
     return w;
 }
 
+std::vector<TBox> LabelBoxes(const TDrawContext& dc, int x, int y, std::string_view label,
+                             int align, bool vcentre) {
+    const int h = dc.Font.Height;
+    const int f = SubscriptHeight(h);
+    const int c = vcentre ? 1 : 0;
+    const int yb = y - (c * h) / 2 - (c * h) / 8;
+
+    // First the whole width, then the pieces from where the alignment starts them.
+    const std::vector<TLabelPiece> pieces = SplitLabel(label);
+    std::vector<int> widths;
+    int w = 0;
+    for (const TLabelPiece& piece : pieces) {
+        widths.push_back(PieceWidth(piece, piece.Subscript ? f : h, dc.Font.Bold));
+        w += widths.back();
+    }
+    int cx = align == 1 ? x - w / 2 : align == 2 ? x - w : x;
+    std::vector<TBox> boxes;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (widths[i] == 0) {
+            continue;
+        }
+        const int top = pieces[i].Subscript ? yb + h - f + h / 6 : yb;
+        boxes.push_back({cx, top, cx + widths[i], top + (pieces[i].Subscript ? f : h)});
+        cx += widths[i];
+    }
+    return boxes;
+}
+
 void DrawLabel(TDrawContext& dc, int x, int y, std::string_view label, int align, bool vcentre) {
     const TDrawFont font = dc.Font;
     const int h = font.Height;
@@ -72,9 +100,13 @@ void DrawLabel(TDrawContext& dc, int x, int y, std::string_view label, int align
         if (text.empty()) {
             continue;
         }
-        SetDrawFont(dc, piece.Subscript ? f : h, font.Bold, font.Color);
-        WideTextOut(dc, cx, piece.Subscript ? yb + h - f + h / 6 : yb, text);
-        cx += WideTextWidth(dc, text);
+        const int height = piece.Subscript ? f : h;
+        const int top = piece.Subscript ? yb + h - f + h / 6 : yb;
+        SetDrawFont(dc, height, font.Bold, font.Color);
+        WideTextOut(dc, cx, top, text);
+        const int width = WideTextWidth(dc, text);
+        dc.Layout.AddText({cx, top, cx + width, top + height});
+        cx += width;
     }
     SetDrawFont(dc, h, font.Bold, font.Color);
 }

@@ -2,6 +2,7 @@
 #include "pixels.h"
 #include "uDraw.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -13,11 +14,24 @@ void SetDrawFont(TDrawContext& dc, int height, bool bold, TColor color) {
 }
 
 void SetDrawPen(TDrawContext& dc, TColor color, int width, bool dashed) {
-    dc.Surface.SetPen(color, dashed ? 1 : width, dashed);
+    dc.PenColor = color;
+    dc.PenWidth = dashed ? 1 : width;
+    dc.PenDashed = dashed;
+    dc.Surface.SetPen(color, dc.PenWidth, dashed);
 }
 
 void DrawLine(TDrawContext& dc, int x1, int y1, int x2, int y2) {
-    dc.Surface.Line(x1, y1, x2, y2);
+    if (!dc.PenDashed) {
+        dc.Surface.Line(x1, y1, x2, y2);
+        return;
+    }
+    // A dashed line (an axis, a limit, a centroid) stops short of the labels in its way, and the
+    // labels placed after it keep clear of it.
+    const int gap = std::max(dc.TextUnit / 6, 2);
+    for (const auto& [a, b] : dc.Layout.FreeStretches({x1, y1}, {x2, y2}, gap)) {
+        dc.Surface.Line(a.X, a.Y, b.X, b.Y);
+    }
+    dc.Layout.AddSegment({x1, y1}, {x2, y2});
 }
 
 void DrawDot(TDrawContext& dc, int x, int y, int r, TColor color) {

@@ -4,6 +4,8 @@
 
 #include "uText.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -27,13 +29,15 @@ std::string HalfText(long long halves) {
     return text;
 }
 
-std::string PointsText(std::span<const TPoint> points) {
+// The points, each moved by half a pixel right and down when `half` is set.
+std::string PointsText(std::span<const TPoint> points, bool half) {
+    const long long shift = half ? 1 : 0;
     std::string text;
     for (const TPoint& p : points) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += IntText(p.X) + ',' + IntText(p.Y);
+        text += HalfText(2LL * p.X + shift) + ',' + HalfText(2LL * p.Y + shift);
     }
     return text;
 }
@@ -81,9 +85,16 @@ void TSvgSurface::Stroke() {
     Xml.Attribute("stroke", ColorText(PenColor));
     Xml.Attribute("stroke-width", IntText(PenWidth));
     if (PenDashed) {
-        // The dash of a one-pixel GDI pen.
-        Xml.Attribute("stroke-dasharray", "18 6").Attribute("stroke-linecap", "butt");
+        // The dashes LibreOffice draws for the metafiles' one-pixel dashed pen (measured: 6 on,
+        // 2 off, in pixels of the picture).
+        Xml.Attribute("stroke-dasharray", "6 2").Attribute("stroke-linecap", "butt");
     }
+}
+
+// An odd pen is centred on the middle of a pixel, as a device lights it: half a pixel across
+// the line, so that it covers whole pixels instead of blurring over two.
+bool TSvgSurface::OddPen() const {
+    return PenWidth % 2 == 1;
 }
 
 void TSvgSurface::Fill() {
@@ -91,12 +102,25 @@ void TSvgSurface::Fill() {
 }
 
 void TSvgSurface::Line(int x1, int y1, int x2, int y2) {
+    // A horizontal or vertical line covers the pixels a device lights: from x1 up to x2 (the
+    // last one left out, so a one-pixel line has flat ends) in the row or column of y1 or x1.
+    const bool horizontal = y1 == y2;
+    const bool vertical = x1 == x2 && !horizontal;
+    const int across = OddPen() && (horizontal || vertical) ? 1 : 0;
+    const int ax = vertical ? across : 0;
+    const int ay = horizontal ? across : 0;
     Xml.Empty("line")
-        .Attribute("x1", IntText(x1))
-        .Attribute("y1", IntText(y1))
-        .Attribute("x2", IntText(x2))
-        .Attribute("y2", IntText(y2));
+        .Attribute("x1", HalfText(2LL * x1 + ax))
+        .Attribute("y1", HalfText(2LL * y1 + ay))
+        .Attribute("x2", HalfText(2LL * x2 + ax))
+        .Attribute("y2", HalfText(2LL * y2 + ay));
     Stroke();
+    if (horizontal || vertical) {
+        Xml.Attribute("shape-rendering", "crispEdges");
+        if (PenWidth == 1 && !PenDashed) {
+            Xml.Attribute("stroke-linecap", "butt");
+        }
+    }
 }
 
 void TSvgSurface::Ellipse(int left, int top, int right, int bottom) {
@@ -110,11 +134,14 @@ void TSvgSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void TSvgSurface::Rectangle(int left, int top, int right, int bottom) {
+    // The outline of an odd pen runs through the middle of the box's first and last pixels.
+    const long long inset = OddPen() ? 1 : 0;
     Xml.Empty("rect")
-        .Attribute("x", IntText(left))
-        .Attribute("y", IntText(top))
-        .Attribute("width", IntText(static_cast<long long>(right) - left))
-        .Attribute("height", IntText(static_cast<long long>(bottom) - top));
+        .Attribute("x", HalfText(2LL * left + inset))
+        .Attribute("y", HalfText(2LL * top + inset))
+        .Attribute("width", IntText(std::max(0LL, static_cast<long long>(right) - left - inset)))
+        .Attribute("height", IntText(std::max(0LL, static_cast<long long>(bottom) - top - inset)))
+        .Attribute("shape-rendering", "crispEdges");
     Fill();
     Stroke();
 }
@@ -123,7 +150,7 @@ void TSvgSurface::Polygon(std::span<const TPoint> points) {
     if (points.size() < 2) {
         return;
     }
-    Xml.Empty("polygon").Attribute("points", PointsText(points));
+    Xml.Empty("polygon").Attribute("points", PointsText(points, OddPen()));
     Fill();
     Stroke();
 }
@@ -132,7 +159,9 @@ void TSvgSurface::Polyline(std::span<const TPoint> points) {
     if (points.size() < 2) {
         return;
     }
-    Xml.Empty("polyline").Attribute("points", PointsText(points)).Attribute("fill", "none");
+    Xml.Empty("polyline")
+        .Attribute("points", PointsText(points, OddPen()))
+        .Attribute("fill", "none");
     Stroke();
 }
 

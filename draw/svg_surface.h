@@ -31,6 +31,7 @@ public:
 private:
     void Stroke();
     void Fill();
+    bool OddPen() const;
 
     TXmlWriter Xml;
     TDrawFont Font{};

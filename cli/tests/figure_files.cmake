@@ -7,7 +7,9 @@ function(expect_prefix file hex)
 endfunction()
 
 expect_prefix("${FIG}/section.emf" "01000000")
-foreach(n RANGE 7)
+expect_prefix("${FIG}/magnel.emf" "01000000")
+# all: the report's eight figures and the Magnel diagram.
+foreach(n RANGE 8)
   expect_prefix("${FIG}/all/velmora_fig${n}.emf" "01000000")
   file(READ "${FIG}/all_svg/velmora_fig${n}.svg" svg)
   if(NOT svg MATCHES "<svg [^>]*width=\"1600\"")

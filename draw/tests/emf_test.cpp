@@ -68,7 +68,7 @@ TEST(EmfCheck, FindsTheFaultsOfABrokenFile) {
 
 TEST(FigureEmf, AnUnknownNumberGivesAWhiteRectangleOnly) {
     const TBeam beam = ExampleBeam();
-    const std::string bytes = FigureEmf(1600, 1200, beam.Input, beam.Results, 8);
+    const std::string bytes = FigureEmf(1600, 1200, beam.Input, beam.Results, FigureCount);
     const TEmfReport report = CheckEmf(bytes, 1600, 1200);
     EXPECT_TRUE(report.Faults.empty()) << Joined(report.Faults);
     EXPECT_EQ(std::count(report.Types.begin(), report.Types.end(), 43u), 1); // one rectangle

@@ -1,4 +1,5 @@
 // The primitives and the x-y diagram on the recording surface.
+#include "layout_check.h"
 #include "recorded.h"
 #include "uDraw.h"
 
@@ -17,7 +18,7 @@ TEST(TextUnit, FollowsTheFigureWidthButNeverDropsBelowNine) {
     const TResults results;
     for (const auto& c : cases) {
         TRecordingSurface surface;
-        DrawFigure(surface, c.Width, 500, input, results, 8);
+        DrawFigure(surface, c.Width, 500, input, results, FigureCount); // white only
         ASSERT_FALSE(surface.Calls.empty());
         const TSurfaceCall& font = surface.Calls.back();
         ASSERT_EQ(font.Kind, TSurfaceCall::Font) << c.Width;
@@ -232,6 +233,31 @@ TEST(DrawDiagram, SpansFromZeroWithANiceStepAndItsDecimals) {
         EXPECT_EQ(curves[0].Call.Points.back().X, 975);
         EXPECT_EQ(curves[0].Pen.Width, 3);
         EXPECT_EQ(curves[0].Pen.Color, c.Series.Color);
+    }
+}
+
+// At the origin the lowest value of the y axis and the first of the x axis both stand; the x
+// value then begins right of the axis, so that the two do not touch. The other x values stay
+// centred under their grid lines.
+TEST(DrawDiagram, ShowsOneValuePerAxisAtTheOriginWithoutTouching) {
+    const TResults results = Stations();
+    TSeries series{{}, ColRed, "M"};
+    for (int j = 0; j < StationCount; ++j) {
+        series.Values[j] = 1000.0 * j;
+    }
+    for (const bool down : {false, true}) {
+        TRecordingSurface surface;
+        TDrawContext dc{surface, 25, {}};
+        dc.Layout.SetPicture(1000, 600);
+        SetDrawFont(dc, 25, false, ColInk);
+        DrawDiagram(dc, 0, 0, 1000, 600, "T", {&series, 1}, down, results);
+        const std::vector<TSurfaceCall> origin = TextsEqual(surface, u"0,00");
+        ASSERT_EQ(origin.size(), 1u);
+        EXPECT_EQ(origin[0].Box[0], 100 + 4); // x0 + 4
+        const std::vector<TSurfaceCall> middle = TextsEqual(surface, u"20,00");
+        ASSERT_EQ(middle.size(), 1u);
+        EXPECT_EQ(middle[0].Box[0], 100 + 438 - Width(middle[0]) / 2); // round(875 / 2) = 438
+        EXPECT_TRUE(LayoutFaults(surface, 1000, 600).empty()) << down;
     }
 }
 

@@ -79,11 +79,48 @@ TEST(SvgSurface, DrawsShapesWithTheDeviceBoxConvention) {
     EXPECT_STREQ(ellipse.attribute("rx").value(), "5.5");
     EXPECT_STREQ(ellipse.attribute("fill").value(), "none");
     EXPECT_STREQ(ellipse.attribute("stroke-width").value(), "3");
+    // A one-pixel outline runs through the middle of the box's first and last pixels, so that
+    // the box still covers 100 × 50 pixels.
     const pugi::xml_node rect = g.child("rect");
-    EXPECT_STREQ(rect.attribute("width").value(), "100");
-    EXPECT_STREQ(rect.attribute("height").value(), "50");
+    EXPECT_STREQ(rect.attribute("x").value(), "0.5");
+    EXPECT_STREQ(rect.attribute("y").value(), "0.5");
+    EXPECT_STREQ(rect.attribute("width").value(), "99");
+    EXPECT_STREQ(rect.attribute("height").value(), "49");
     EXPECT_STREQ(rect.attribute("stroke-width").value(), "1"); // dashed pens are thin
-    EXPECT_TRUE(rect.attribute("stroke-dasharray"));
+    EXPECT_STREQ(rect.attribute("stroke-dasharray").value(), "6 2");
+}
+
+// Horizontal and vertical lines of an odd width lie on the middle of their pixels, as a device
+// lights them, and are drawn without smoothing; even widths, and slanted lines, as given.
+TEST(SvgSurface, DrawsAxisParallelLinesOnWholePixels) {
+    const struct {
+        int Width;
+        std::vector<int> Line; // x1 y1 x2 y2
+        std::vector<const char*> Expected;
+        bool Crisp;
+        const char* Cap; // "" when the group's round caps hold
+    } cases[] = {
+        {1, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, true, "butt"},
+        {1, {10, 20, 10, 80}, {"10.5", "20", "10.5", "80"}, true, "butt"},
+        {3, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, true, ""},
+        {2, {10, 20, 90, 20}, {"10", "20", "90", "20"}, true, ""},
+        {1, {10, 20, 90, 60}, {"10", "20", "90", "60"}, false, ""},
+    };
+    for (const auto& c : cases) {
+        TSvgSurface surface(100, 100);
+        surface.SetPen(ColInk, c.Width, false);
+        surface.Line(c.Line[0], c.Line[1], c.Line[2], c.Line[3]);
+        const pugi::xml_document doc = Parsed(surface.Finish());
+        const pugi::xml_node line = doc.child("svg").child("g").child("line");
+        const char* names[] = {"x1", "y1", "x2", "y2"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_STREQ(line.attribute(names[i]).value(), c.Expected[i]) << c.Width << names[i];
+        }
+        EXPECT_EQ(std::string(line.attribute("shape-rendering").value()),
+                  c.Crisp ? "crispEdges" : "")
+            << c.Width;
+        EXPECT_STREQ(line.attribute("stroke-linecap").value(), c.Cap) << c.Width;
+    }
 }
 
 // Titles are not drawn, but nothing the user typed may break a picture.
