@@ -286,7 +286,7 @@ private slots:
             {1600, 2000, 0, 1600, 1000}, {800, 1000, 2, 800, 600},
             {8, 100, 1, 8, 4},       // 3.5: halves to the even neighbour
             {24, 100, 1, 24, 10},    // 10.5
-            {800, 300, 8, 400, 300}, // outside 0…7 the height is 1200
+            {800, 300, 9, 400, 300}, // outside 0…8 the height is 1200
         };
         for (const TCase& c : cases) {
             const TSketchSize size = SketchSize(c.Width, c.Height, c.Figure);
