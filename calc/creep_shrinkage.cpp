@@ -2,6 +2,7 @@
 #include "uCalc.h"
 #include "uText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -56,10 +57,10 @@ void Creep(const TInput& input, TResults& r) {
     const double humid = 1.5 * (1 + PowOrZero(0.012 * rh, 18)) * h0;
     if (fcm <= 35) {
         r.PhiRH = 1 + ratio;
-        r.BetaH = MinReal(humid + 250, 1500);
+        r.BetaH = std::min(humid + 250, 1500.0);
     } else {
         r.PhiRH = (1 + ratio * r.Alpha1) * r.Alpha2;
-        r.BetaH = MinReal(humid + 250 * r.Alpha3, 1500 * r.Alpha3);
+        r.BetaH = std::min(humid + 250 * r.Alpha3, 1500 * r.Alpha3);
     }
     r.BetaFcm = 16.8 / std::sqrt(fcm);
     r.BetaT0 = 1 / (0.1 + PowOrZero(r.T0Adj, 0.2));
@@ -89,7 +90,7 @@ void Shrinkage(const TInput& input, TResults& r) {
     r.Kh = NotionalSizeFactor(h0);
     r.BetaDs = DryingFunction(t, ts, h0);
     r.EpsCd = r.BetaDs * r.Kh * r.EpsCd0;
-    r.EpsCaInf = 2.5 * MaxReal(input.Fck - 10, 0) * 1e-6;
+    r.EpsCaInf = 2.5 * std::max(input.Fck - 10, 0.0) * 1e-6;
     r.BetaAs = 1 - std::exp(-0.2 * std::sqrt(t));
     r.EpsCa = r.BetaAs * r.EpsCaInf;
     r.EpsCs = r.EpsCd + r.EpsCa;

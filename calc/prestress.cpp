@@ -6,6 +6,7 @@
 #include "uText.h"
 #include "used_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -29,7 +30,7 @@ namespace {
 // it and only a pretensioned run reads it, so after a post-tensioned run it keeps an earlier
 // run's value.
 void StressingForce(const TInput& input, TResults& r) {
-    r.SigPMax = MinReal(0.8 * input.Fpk, 0.9 * input.Fp01k);
+    r.SigPMax = std::min(0.8 * input.Fpk, 0.9 * input.Fp01k);
     r.SigP0 = input.Sig0 > 0 ? input.Sig0 : r.SigPMax;
     r.PMax = r.Ap * r.SigP0;
     r.CFric = 0;
@@ -109,7 +110,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
             r.P[i] = r.PMu[i] - r.DPLs;
         }
         const double sigC = ConcreteStressAtTendon(r, i, r.P[i]);
-        r.DPEl[i] = r.Ap * r.AlphaPT0 * r.JEl * MaxReal(sigC, 0);
+        r.DPEl[i] = r.Ap * r.AlphaPT0 * r.JEl * std::max(sigC, 0.0);
         r.Pm0[i] = r.P[i] - r.DPEl[i];
         r.KTr0[i] = 1;
         r.KTrInf[i] = 1;
@@ -121,7 +122,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
 void PretensionedLosses(const TInput& input, TResults& r) {
     r.DSigSl = input.BedSlip * input.Ep / (input.LBed * 1000);
     r.DSigR =
-        r.SigP0 * RelaxRatio(input.Rel, input.Rho, r.SigP0 / input.Fpk, MaxReal(input.TBed, 1));
+        r.SigP0 * RelaxRatio(input.Rel, input.Rho, r.SigP0 / input.Fpk, std::max(input.TBed, 1.0));
     r.DSigTheta = 0.5 * input.Ep * 1e-5 * input.DTherm; // αc = 1e-5 /K
     r.Pi = r.Ap * (r.SigP0 - r.DSigSl - r.DSigR - r.DSigTheta);
     for (int i = 0; i < StationCount; ++i) {
@@ -142,8 +143,8 @@ void PretensionedLosses(const TInput& input, TResults& r) {
     r.Lpt2 = 1.2 * r.Lpt;
     for (int i = 0; i < StationCount; ++i) {
         const double s = EndDistance(input, r, i);
-        r.KTr0[i] = MinReal(1, s / r.Lpt1);
-        r.KTrInf[i] = MinReal(1, s / r.Lpt2);
+        r.KTr0[i] = std::min(1.0, s / r.Lpt1);
+        r.KTrInf[i] = std::min(1.0, s / r.Lpt2);
     }
 }
 
@@ -159,14 +160,14 @@ void TimeDependentLosses(const TInput& input, TResults& r) {
         double relax =
             r.SigPQP[i] * RelaxRatio(input.Rel, input.Rho, r.SigPQP[i] / input.Fpk, 500000);
         if (input.Mode) { // the bed has already taken its share
-            relax = MaxReal(relax - r.DSigR, 0);
+            relax = std::max(relax - r.DSigR, 0.0);
         }
         r.DSigPr[i] = relax;
         r.LossNum[i] =
-            r.AlphaP * r.Phi * MaxReal(r.SigCQP[i], 0) + r.DEpsCs * input.Ep + 0.8 * r.DSigPr[i];
+            r.AlphaP * r.Phi * std::max(r.SigCQP[i], 0.0) + r.DEpsCs * input.Ep + 0.8 * r.DSigPr[i];
         r.LossDen[i] = 1 + r.AlphaP * (r.Ap / r.An[i]) * (1 + (r.An[i] / r.In[i]) * en * en) *
                                (1 + 0.8 * r.Phi);
-        r.DPcsr[i] = MaxReal(r.Ap * r.LossNum[i] / r.LossDen[i], 0);
+        r.DPcsr[i] = std::max(r.Ap * r.LossNum[i] / r.LossDen[i], 0.0);
         r.PmInf[i] = r.Pm0[i] - r.DPcsr[i];
         r.Pm0Eff[i] = r.Pm0[i] * r.KTr0[i];
         r.PmInfEff[i] = r.PmInf[i] * r.KTrInf[i];
@@ -176,7 +177,7 @@ void TimeDependentLosses(const TInput& input, TResults& r) {
 // 8.10.2.3 (8.21): anchorage length for the ultimate limit state.
 void AnchorageLength(const TInput& input, TResults& r) {
     const double sigPmInf = r.PmInf[MidStation] / r.Ap;
-    r.Lbpd = r.Lpt2 + r.Alpha2P * input.DiaS * MaxReal(r.Fpd - sigPmInf, 0) / r.Fbpd;
+    r.Lbpd = r.Lpt2 + r.Alpha2P * input.DiaS * std::max(r.Fpd - sigPmInf, 0.0) / r.Fbpd;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "uCalc.h"
 #include "uText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -11,8 +12,8 @@ TSectionSums IntegrateLayers(const TResults& results, double yFrom, double yTo) 
     TSectionSums sums;
     for (int k = 0; k < results.LayerCount; ++k) {
         const TLayer& layer = results.Layers[k];
-        const double c = MaxReal(yFrom, layer.Y1);
-        const double d = MinReal(yTo, layer.Y2);
+        const double c = std::max(yFrom, layer.Y1);
+        const double d = std::min(yTo, layer.Y2);
         if (d > c) {
             const double g = (layer.B2 - layer.B1) / (layer.Y2 - layer.Y1);
             const double e = layer.B1 - g * layer.Y1; // width of the layer's line at depth 0
@@ -52,7 +53,7 @@ namespace {
 void EffectiveWidth(const TInput& input, TResults& r) {
     const double l0 = r.Lmm;
     const double b1 = (input.Bf - input.Bw) / 2;
-    r.Beff1 = MinReal(b1, MinReal(0.2 * b1 + 0.1 * l0, 0.2 * l0));
+    r.Beff1 = std::min(b1, std::min(0.2 * b1 + 0.1 * l0, 0.2 * l0));
     r.Beff = 2 * r.Beff1 + input.Bw;
     if (input.Bw + 2 * input.Bv > r.Beff) {
         r.Beff = input.Bw + 2 * input.Bv;

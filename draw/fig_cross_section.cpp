@@ -36,7 +36,7 @@ void DrawTendonRow(TDrawContext& dc, const TInput& input, const TTendon& tendon,
 void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input,
                       const TResults& results) {
     const int U = dc.TextUnit;
-    const double s = MinReal(0.42 * W / input.Bf, 0.7 * H / input.H);
+    const double s = std::min(0.42 * W / input.Bf, 0.7 * H / input.H);
     const int cx = RoundPx(0.4 * W);
     const int t = RoundPx(0.13 * H);
     DrawSection(dc, cx, t, s, input, ColLightGrey);

@@ -4,6 +4,7 @@
 #include "pixels.h"
 #include "uText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,11 +41,11 @@ void DrawStresses(TDrawContext& dc, int W, int H, const TInput& input, const TRe
     const int yB = H - 5 * U;
 
     // One scale for all panels, at least 1 MPa so an all-zero state stays finite.
-    double smax = MaxReal(1, 0.6 * input.Fck);
+    double smax = std::max(1.0, 0.6 * input.Fck);
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 2; ++r) {
-            smax = MaxReal(smax, std::fabs(results.SigTop[c][r][i]));
-            smax = MaxReal(smax, std::fabs(results.SigBot[c][r][i]));
+            smax = std::max(smax, std::fabs(results.SigTop[c][r][i]));
+            smax = std::max(smax, std::fabs(results.SigBot[c][r][i]));
         }
     }
     const double k = 0.33 * pw / smax;

@@ -98,7 +98,7 @@ void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TRe
     const int U = dc.TextUnit;
     const TUlsState& u = results.Uls;
     const int hu = H - 8 * U;
-    const double s = MinReal(0.26 * W / input.Bf, hu / input.H);
+    const double s = std::min(0.26 * W / input.Bf, hu / input.H);
     const int cx = RoundPx(0.17 * W);
     const int t = 4 * U;
     DrawSection(dc, cx, t, s, input, ColLightGrey);
@@ -129,7 +129,7 @@ void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TRe
     dc.Layout.AddSegment({xs, t}, {xs, t + hu});
     const double ec = results.EpsCu3;
     const double eb = (input.H - u.X) * ec / u.X;
-    const double ks = 0.16 * W / MaxReal(2 * ec, eb);
+    const double ks = 0.16 * W / std::max(2 * ec, eb);
     const int yh = t + RoundPx(s * input.H);
     dc.Surface.SetSolidBrush(ColLightBlue);
     SetDrawPen(dc, ColBlue, 2, false);

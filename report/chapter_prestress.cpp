@@ -3,6 +3,7 @@
 #include "report_doc.h"
 #include "uText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmora {
@@ -75,7 +76,7 @@ void WritePretensionedLosses(TReportContext& ctx, const TInput& in, const TResul
                    "}=" + Fmt1(res.DSigSl) + R"(\text{ MPa})");
     // The relaxation on the bed is computed for at least one hour.
     AddEq(ctx, R"(\Delta \sigma_{r}=\sigma_{p0}\cdot )" + RelaxationText(in.Rel) + "=" +
-                   Fmt1(res.DSigR) + R"(\text{ MPa}\;\;(t=)" + Fmt0(MaxReal(in.TBed, 1)) +
+                   Fmt1(res.DSigR) + R"(\text{ MPa}\;\;(t=)" + Fmt0(std::max(in.TBed, 1.0)) +
                    R"(\text{ h}))");
     AddEq(ctx, R"(\Delta \sigma_{\theta}=0,5\cdot E_{p}\cdot \alpha_{c}\cdot \Delta T=0,5\cdot )" +
                    Fmt0(in.Ep) + R"(\cdot 10^{-5}\cdot )" + Fmt1(in.DTherm) + "=" +

@@ -81,14 +81,6 @@ std::string FixedText(const TDecimal& dec, int decimals) {
 
 } // namespace
 
-double MinReal(double a, double b) {
-    return b < a ? b : a;
-}
-
-double MaxReal(double a, double b) {
-    return b > a ? b : a;
-}
-
 std::string IntText(long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -18,11 +18,6 @@ struct TSym {
 // The 34 named symbols in search order.
 std::span<const TSym> SymbolTable();
 
-// The smaller of a and b; a when they are equal.
-double MinReal(double a, double b);
-// The larger of a and b.
-double MaxReal(double a, double b);
-
 // Fixed-point text with a decimal comma and exactly `decimals` digits after it; halves are rounded
 // away from zero on the number's shortest round-trip decimal form; a result without a digit 1-9
 // never carries a minus sign.

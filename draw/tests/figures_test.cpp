@@ -340,7 +340,7 @@ TEST(DrawUlsState, DrawsTheReinforcementForcesAsTheReportListsThem) {
     EXPECT_EQ(TextsEqual(surface, fs1)[0].DrawFont.Color, ColInk);
 
     // Ink arrows at the bars' depths: the bottom bars' pointing right, the top bars' left.
-    const double s = MinReal(0.26 * 1600 / beam.Input.Bf, (850 - 8 * 25) / beam.Input.H);
+    const double s = std::min(0.26 * 1600 / beam.Input.Bf, (850 - 8 * 25) / beam.Input.H);
     const int y1 = 100 + static_cast<int>(std::lround(s * (beam.Input.H - beam.Input.YAs1)));
     const int y2 = 100 + static_cast<int>(std::lround(s * beam.Input.YAs2));
     int right = 0;

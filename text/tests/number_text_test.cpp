@@ -73,15 +73,5 @@ TEST(FmtSci, TerminatesOnExtremeValues) {
     EXPECT_EQ(FmtSci(std::numeric_limits<double>::max(), 2), "1,80\\cdot 10^{308}");
 }
 
-TEST(MinMaxReal, PickTheSmallerAndTheLarger) {
-    EXPECT_EQ(MinReal(1, 2), 1);
-    EXPECT_EQ(MinReal(2, 1), 1);
-    EXPECT_EQ(MaxReal(-1, -2), -1);
-    EXPECT_EQ(MaxReal(-2, -1), -1);
-    // On equal values MinReal keeps its first argument: -0.0 stays -0.0.
-    EXPECT_TRUE(std::signbit(MinReal(-0.0, 0.0)));
-    EXPECT_FALSE(std::signbit(MinReal(0.0, -0.0)));
-}
-
 } // namespace
 } // namespace velmora
