@@ -1,14 +1,10 @@
-// A figure as an EMF or SVG file, and the private temporary folder of the report's pictures.
+// A figure as an EMF or SVG file.
 #include "emf_surface.h"
 #include "svg_surface.h"
 #include "uEmf.h"
 #include "uFiles.h"
 
 namespace velmora {
-
-std::filesystem::path TempDir() {
-    return PrivateTempFolder();
-}
 
 std::string FigureEmf(int W, int H, const TInput& input, const TResults& results, int N) {
     TEmfSurface surface(W, H);

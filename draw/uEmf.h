@@ -1,5 +1,5 @@
 // The figures as files: enhanced metafiles (MS-EMF) for the report, SVG for looking at them
-// without Word, and the private temporary folder where the report keeps its pictures.
+// without Word.
 #pragma once
 
 #include "uCalc.h"
@@ -8,11 +8,6 @@
 #include <string>
 
 namespace velmora {
-
-// The user's private temporary folder, ending with a separator: $XDG_RUNTIME_DIR/velmora/ or
-// /tmp/velmora-<uid>/, created with mode 0700 and refused unless it is a real folder owned by
-// the user (std::system_error).
-std::filesystem::path TempDir();
 
 // Drawing N of a calculated beam on W × H pixels, as the bytes of an enhanced metafile
 // (MM_TEXT, a 96-dpi screen as reference device, texts with their measured advances). The same

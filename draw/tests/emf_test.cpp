@@ -7,7 +7,6 @@
 #include "uFiles.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <numeric>
 
@@ -128,18 +127,6 @@ TEST(SaveFigureEmf, ReplacesTheFileAndFailsLoudlyWhereItCannotWrite) {
     EXPECT_THROW(
         SaveFigureEmf(folder / "no_folder" / "x.emf", 1600, 1000, beam.Input, beam.Results, 0),
         std::system_error);
-}
-
-TEST(TempDir, IsAPrivateFolderEndingWithASeparator) {
-    const std::filesystem::path dir = TempDir();
-    const std::string text = dir.string();
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.back(), '/');
-    struct stat info {};
-    ASSERT_EQ(::lstat(text.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(info.st_uid, ::geteuid());
 }
 
 } // namespace
