@@ -88,14 +88,14 @@ void BM_SaveToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 
-void BM_ConvertWithWord(benchmark::State& state) {
+void BM_PackageToDocx(benchmark::State& state) {
     const TBenchFolder folder;
     const std::filesystem::path package = folder.Scratch / "paket.xml";
     ReportSizedDocument(folder).SaveToFile(package);
     const std::filesystem::path docx = folder.Scratch / "nosac.docx";
     for (auto _ : state) {
         std::string errorText;
-        if (!ConvertWithWord(package, docx, errorText)) {
+        if (!PackageToDocx(package, docx, errorText)) {
             state.SkipWithError(errorText.c_str());
             break;
         }
@@ -103,7 +103,7 @@ void BM_ConvertWithWord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(std::filesystem::file_size(package)));
 }
-BENCHMARK(BM_ConvertWithWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageToDocx)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

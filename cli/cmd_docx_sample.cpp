@@ -110,7 +110,7 @@ void RunDocxSample(const std::filesystem::path& docx) {
                         TFileUse::Write);
     }
     std::string errorText;
-    if (!ConvertWithWord(package, docx, errorText)) {
+    if (!PackageToDocx(package, docx, errorText)) {
         throw TCliError(ExitFile, "Nije moguće zapisati ogledni dokument u " + docx.string() +
                                       ".\n" + errorText);
     }

@@ -1,4 +1,5 @@
-// Conversion of the single-file report package into a .docx document.
+// The Word document (.docx) made from the single-file report package, by this program alone: no
+// office suite is involved.
 #pragma once
 
 #include <filesystem>
@@ -11,9 +12,9 @@ namespace velmora {
 // parts state. The document is written to a temporary file beside docxPath and renamed over
 // it, so a failure leaves no half-written document (and an existing one untouched).
 // Never throws. Returns true on success with errorText empty; otherwise false and errorText is
-// "Word nije dostupan: " (the conversion cannot run at all) or "Greška pri radu s Wordom: "
-// (reading the package or writing the document failed), followed by the system's message.
-bool ConvertWithWord(const std::filesystem::path& xmlPath, const std::filesystem::path& docxPath,
-                     std::string& errorText);
+// "Paket izvještaja nije moguće pretvoriti u .docx: " followed by what failed, in Croatian where
+// the reason is known (the library's own English text then follows in parentheses).
+bool PackageToDocx(const std::filesystem::path& xmlPath, const std::filesystem::path& docxPath,
+                   std::string& errorText);
 
 } // namespace velmora

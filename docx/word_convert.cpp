@@ -1,4 +1,5 @@
-// The report package converted to .docx without Word: read with pugixml, zipped with libzip.
+// The report package converted to a .docx by this program alone (no office suite): read with
+// pugixml, zipped with libzip.
 #include "content_types.h"
 #include "flat_package.h"
 #include "uFiles.h"
@@ -6,11 +7,13 @@
 
 #include <zip.h>
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -20,8 +23,24 @@ using docx::ReadFlatPackage;
 using docx::TPackageError;
 using docx::TPackagePart;
 
-constexpr std::string_view NotAvailable = "Word nije dostupan: ";
-constexpr std::string_view WorkFailed = "Greška pri radu s Wordom: ";
+constexpr std::string_view Failed = "Paket izvještaja nije moguće pretvoriti u .docx: ";
+
+// libzip's messages in the user's words, the first that the message holds; libzip's own English
+// text follows in parentheses. The system's reason comes first: "Failure to create temporary
+// file: No such file or directory" means a folder that is not there.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> ZipReasons = {{
+    {"No such file", "mapa dokumenta ne postoji"},
+    {"Failure to create temporary file",
+     "u mapi dokumenta nije moguće stvoriti privremenu datoteku (provjerite smijete li pisati "
+     "u tu mapu i ima li mjesta na disku)"},
+    {"Renaming temporary file failed", "privremenu datoteku nije moguće preimenovati u dokument"},
+    {"Closing zip archive failed", "dokument nije moguće zatvoriti"},
+    {"Write error", "greška pri pisanju dokumenta"},
+    {"Read error", "greška pri čitanju"},
+    {"Can't open file", "dokument nije moguće otvoriti"},
+    {"Malloc failure", "nema dovoljno memorije"},
+    {"Not a zip archive", "na mjestu dokumenta je datoteka koja nije dokument"},
+}};
 
 // A failure while writing the document; the message is the system's.
 struct TZipError : std::runtime_error {
@@ -29,7 +48,13 @@ struct TZipError : std::runtime_error {
 };
 
 std::string ZipMessage(zip_error_t* error) {
-    return zip_error_strerror(error);
+    const std::string english = zip_error_strerror(error);
+    for (const auto& [text, reason] : ZipReasons) {
+        if (english.find(text) != std::string::npos) {
+            return std::string(reason) + " (" + english + ")";
+        }
+    }
+    return english;
 }
 
 // An archive being written; dropped unwritten unless it is committed.
@@ -92,8 +117,8 @@ void SetError(std::string& errorText, std::string_view prefix, std::string_view 
 
 } // namespace
 
-bool ConvertWithWord(const std::filesystem::path& xmlPath, const std::filesystem::path& docxPath,
-                     std::string& errorText) {
+bool PackageToDocx(const std::filesystem::path& xmlPath, const std::filesystem::path& docxPath,
+                   std::string& errorText) {
     errorText.clear();
     try {
         const std::vector<TPackagePart> parts =
@@ -101,17 +126,17 @@ bool ConvertWithWord(const std::filesystem::path& xmlPath, const std::filesystem
         WriteDocx(parts, docxPath);
         return true;
     } catch (const TPackageError& e) {
-        SetError(errorText, WorkFailed, xmlPath.string() + ": " + e.what());
+        SetError(errorText, Failed, xmlPath.string() + ": " + e.what());
     } catch (const std::system_error& e) {
-        SetError(errorText, WorkFailed, e.what());
+        SetError(errorText, Failed, e.what());
     } catch (const TZipError& e) {
-        SetError(errorText, WorkFailed, e.what());
+        SetError(errorText, Failed, e.what());
     } catch (const std::bad_alloc&) {
-        SetError(errorText, NotAvailable, "nema dovoljno memorije");
+        SetError(errorText, Failed, "nema dovoljno memorije");
     } catch (const std::exception& e) {
-        SetError(errorText, NotAvailable, e.what());
+        SetError(errorText, Failed, e.what());
     } catch (...) {
-        SetError(errorText, NotAvailable, "nepoznata pogreška");
+        SetError(errorText, Failed, "nepoznata pogreška");
     }
     return false;
 }

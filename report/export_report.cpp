@@ -124,7 +124,7 @@ public:
     // the files of the scratch folder are named by what they are.
     bool SaveDocument(std::string& errorText) {
         SavePackage();
-        if (ConvertWithWord(PackagePath, DocxPath, errorText)) {
+        if (PackageToDocx(PackagePath, DocxPath, errorText)) {
             return true;
         }
         ReplaceAll(errorText, PackagePath.string(), "paket izvještaja");

@@ -227,7 +227,7 @@ TEST(ConvertToPdfWithLibreOffice, OutlineGivesThePageOfEveryHeading) {
     doc.AddHeading(1, "2. Treće");
     doc.SaveToFile(dir / "p.xml");
     std::string errorText;
-    ASSERT_TRUE(ConvertWithWord(dir / "p.xml", dir / "d.docx", errorText)) << errorText;
+    ASSERT_TRUE(PackageToDocx(dir / "p.xml", dir / "d.docx", errorText)) << errorText;
     const std::filesystem::path pdf =
         ConvertToPdf(*soffice, dir / "d.docx", dir.Path(), dir / "profil");
     const std::vector<TOutlineItem> expected = {

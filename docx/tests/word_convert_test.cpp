@@ -50,7 +50,7 @@ std::vector<std::pair<std::string, TEntry>> ReadZip(const std::filesystem::path&
     return entries;
 }
 
-class ConvertWithWordTest : public ::testing::Test {
+class PackageToDocxTest : public ::testing::Test {
 protected:
     TScratchDir Dir;
     std::string Emf = SampleBytes(5000, 3);
@@ -71,10 +71,10 @@ protected:
     }
 };
 
-TEST_F(ConvertWithWordTest, WritesEveryPartWithItsContentTypes) {
+TEST_F(PackageToDocxTest, WritesEveryPartWithItsContentTypes) {
     const std::filesystem::path package = SamplePackage();
     std::string errorText = "stara poruka";
-    ASSERT_TRUE(ConvertWithWord(package, Dir / "nosac.docx", errorText));
+    ASSERT_TRUE(PackageToDocx(package, Dir / "nosac.docx", errorText));
     EXPECT_EQ(errorText, "");
     EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"nosac.docx", "paket.xml"}));
 
@@ -125,10 +125,10 @@ TEST_F(ConvertWithWordTest, WritesEveryPartWithItsContentTypes) {
                             "Override /word/styles.xml " + wml + "styles+xml"}));
 }
 
-TEST_F(ConvertWithWordTest, DocumentKeepsNamespacesTextAndBlankRuns) {
+TEST_F(PackageToDocxTest, DocumentKeepsNamespacesTextAndBlankRuns) {
     const std::filesystem::path package = SamplePackage();
     std::string errorText;
-    ASSERT_TRUE(ConvertWithWord(package, Dir / "nosac.docx", errorText)) << errorText;
+    ASSERT_TRUE(PackageToDocx(package, Dir / "nosac.docx", errorText)) << errorText;
     std::map<std::string, TEntry> byName;
     for (auto& [name, entry] : ReadZip(Dir / "nosac.docx")) {
         byName[name] = entry;
@@ -148,17 +148,17 @@ TEST_F(ConvertWithWordTest, DocumentKeepsNamespacesTextAndBlankRuns) {
     EXPECT_NE(byName["word/footer1.xml"].Data.find("Projekt – Nosač"), std::string::npos);
 }
 
-TEST_F(ConvertWithWordTest, ReplacesAnExistingDocument) {
+TEST_F(PackageToDocxTest, ReplacesAnExistingDocument) {
     const std::filesystem::path package = SamplePackage();
     WriteFile(Dir / "nosac.docx", "stari dokument");
     std::string errorText;
-    ASSERT_TRUE(ConvertWithWord(package, Dir / "nosac.docx", errorText)) << errorText;
+    ASSERT_TRUE(PackageToDocx(package, Dir / "nosac.docx", errorText)) << errorText;
     EXPECT_EQ(ReadZip(Dir / "nosac.docx").size(), 7u);
 }
 
 // A failure reports the reason after the prefix, and the folder holds exactly what it held
 // before: the old document untouched, no temporary file.
-TEST_F(ConvertWithWordTest, FailuresLeaveNoHalfWrittenDocument) {
+TEST_F(PackageToDocxTest, FailuresLeaveNoHalfWrittenDocument) {
     const std::string head = "<?xml version=\"1.0\"?><pkg:package "
                              "xmlns:pkg=\"http://schemas.microsoft.com/office/2006/xmlPackage\">";
     const std::string rels =
@@ -200,18 +200,20 @@ TEST_F(ConvertWithWordTest, FailuresLeaveNoHalfWrittenDocument) {
         WriteFile(Dir / "paket.xml", c.Package);
         WriteFile(Dir / "nosac.docx", "stari dokument");
         std::string errorText;
-        EXPECT_FALSE(ConvertWithWord(Dir / "paket.xml", Dir / "nosac.docx", errorText)) << c.What;
-        EXPECT_TRUE(errorText.starts_with("Greška pri radu s Wordom: ")) << errorText;
+        EXPECT_FALSE(PackageToDocx(Dir / "paket.xml", Dir / "nosac.docx", errorText)) << c.What;
+        EXPECT_TRUE(errorText.starts_with("Paket izvještaja nije moguće pretvoriti u .docx: "))
+            << errorText;
         EXPECT_NE(errorText.find(c.Reason), std::string::npos) << c.What << ": " << errorText;
         EXPECT_EQ(ReadFile(Dir / "nosac.docx"), "stari dokument") << c.What;
         EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"nosac.docx", "paket.xml"})) << c.What;
     }
 }
 
-TEST_F(ConvertWithWordTest, MissingPackageOrFolderGivesTheSystemMessage) {
+TEST_F(PackageToDocxTest, MissingPackageOrFolderGivesTheSystemMessage) {
     std::string errorText;
-    EXPECT_FALSE(ConvertWithWord(Dir / "nema.xml", Dir / "nosac.docx", errorText));
-    EXPECT_TRUE(errorText.starts_with("Greška pri radu s Wordom: ")) << errorText;
+    EXPECT_FALSE(PackageToDocx(Dir / "nema.xml", Dir / "nosac.docx", errorText));
+    EXPECT_TRUE(errorText.starts_with("Paket izvještaja nije moguće pretvoriti u .docx: "))
+        << errorText;
     EXPECT_NE(errorText.find("nema.xml"), std::string::npos) << errorText;
     // The system's reason, in the program's words.
     EXPECT_NE(errorText.find("datoteka ne postoji"), std::string::npos) << errorText;
@@ -219,8 +221,14 @@ TEST_F(ConvertWithWordTest, MissingPackageOrFolderGivesTheSystemMessage) {
         << errorText;
 
     const std::filesystem::path package = SamplePackage();
-    EXPECT_FALSE(ConvertWithWord(package, Dir / "nema" / "nosac.docx", errorText));
-    EXPECT_TRUE(errorText.starts_with("Greška pri radu s Wordom: ")) << errorText;
+    EXPECT_FALSE(PackageToDocx(package, Dir / "nema" / "nosac.docx", errorText));
+    EXPECT_TRUE(errorText.starts_with("Paket izvještaja nije moguće pretvoriti u .docx: "))
+        << errorText;
+    // libzip's English reason comes after the Croatian one, never alone.
+    const std::size_t reason = errorText.find("mapa dokumenta ne postoji (");
+    const std::size_t english = errorText.find("No such file");
+    EXPECT_NE(reason, std::string::npos) << errorText;
+    EXPECT_TRUE(english == std::string::npos || english > reason) << errorText;
     EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"paket.xml"}));
 }
 
