@@ -54,6 +54,13 @@ const TListInfo& ListInfo(TList list);
 std::string_view CaptionName(std::string_view caption);
 std::span<const TList> AllLists();
 
+// The values the window writes into the parameter grid when the user picks another item of a
+// list: the characteristic factor rsup of the prestress by the position of the method list
+// (0 post-tensioned, 1 pretensioned; rinf = 2 − rsup; EN 1992-1-1 5.10.9), and ρ1000 in % by the
+// position of the relaxation list (classes 1, 2, 3; 3.3.2).
+constexpr std::array<double, 2> RSupByMode = {1.10, 1.05};
+constexpr std::array<double, 3> RhoByRel = {8.0, 2.5, 4.0};
+
 // fck in MPa by position of the concrete-class list; deliberately not sorted (C16/20 and C12/15
 // were added after C90/105).
 constexpr std::array<int, 14> FckTable = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 16, 12};

@@ -8,6 +8,7 @@
 #include "uDraw.h"
 #include "uFaultPlace.h"
 #include "uMain.h"
+#include "uParams.h"
 #include "uSummary.h"
 #include "uText.h"
 
@@ -24,12 +25,6 @@
 namespace velmora {
 
 namespace {
-
-// Characteristic prestress factor rsup by the position of the method list (0 post-tensioned,
-// 1 pretensioned); rinf is 2 − rsup.
-constexpr std::array<double, 2> RSupByMode = {1.10, 1.05};
-// ρ1000 in % by the position of the relaxation list (classes 1, 2, 3).
-constexpr std::array<double, 3> RhoByRel = {8.0, 2.5, 4.0};
 
 constexpr int ValueColumn = 1;
 
