@@ -3,7 +3,6 @@
 #pragma once
 
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,11 +16,5 @@ inline constexpr std::string_view CalcFaultSentence =
 // fault (which names an internal field) after CalcFaultSentence; anything else after a sentence
 // that says the calculation failed.
 std::string CalculationFaultText(const std::exception& error);
-
-// The message for a report whose document could not be written: what failed, in Croatian, then
-// the converter's own text as the detail. The converter's prefixes that speak of Word are
-// dropped, since no Word is involved.
-std::string ConversionFailureText(const std::filesystem::path& document,
-                                  std::string_view converterText);
 
 } // namespace velmora

@@ -57,6 +57,12 @@ bool TfrmMain::MaySaveChanges() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (FReportRunning) {
+        // The report's thread works on; the window closes when it is done, not before.
+        ShowStatus("Izvještaj se još piše; prozor se može zatvoriti kad bude gotov.");
+        event->ignore();
+        return;
+    }
     if (MaySaveChanges()) {
         event->accept();
     } else {

@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
+#include <array>
+#include <span>
 
 namespace velmora {
 
@@ -74,20 +76,22 @@ public:
 
 struct TDialogKind {
     std::string_view Title;
-    std::string_view Filter;
-    std::string_view Extension; // empty for the open dialog
+    std::span<const TFileType> Types;
+    bool Save = false;
 };
+
+constexpr std::array<TFileType, 1> ProjectFileTypes = {{{ProjectDialogFilter, ProjectExtension}}};
 
 TDialogKind KindOf(TFileAsk ask) {
     switch (ask) {
     case TFileAsk::OpenProject:
-        return {"Otvori projekt", ProjectDialogFilter, {}};
+        return {"Otvori projekt", ProjectFileTypes, false};
     case TFileAsk::SaveProject:
-        return {"Spremi projekt", ProjectDialogFilter, ProjectExtension};
+        return {"Spremi projekt", ProjectFileTypes, true};
     case TFileAsk::SaveReport:
         break;
     }
-    return {"Spremi izvještaj", ReportDialogFilter, ReportExtension};
+    return {"Spremi izvještaj", ReportFileTypes, true};
 }
 
 void SetOkText(QMessageBox& box) {
@@ -104,14 +108,27 @@ public:
         QFileDialog dialog(parent, ToQ(kind.Title));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setProxyModel(new TCroatianFileList(&dialog));
-        dialog.setNameFilter(QtFilter(kind.Filter));
-        if (kind.Extension.empty()) {
+        QStringList filters;
+        for (const TFileType& type : kind.Types) {
+            filters << QtFilter(type.Filter);
+        }
+        dialog.setNameFilters(filters);
+        if (!kind.Save) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);
         } else {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setDefaultSuffix(ToQ(kind.Extension));
+            dialog.setDefaultSuffix(ToQ(kind.Types.front().Extension));
+            // A bare name takes the extension of the kind of file chosen.
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog, filters, types = kind.Types](const QString& filter) {
+                                 const auto at = filters.indexOf(filter);
+                                 if (at >= 0 && at < static_cast<qsizetype>(types.size())) {
+                                     dialog.setDefaultSuffix(
+                                         ToQ(types[static_cast<std::size_t>(at)].Extension));
+                                 }
+                             });
         }
         if (!suggested.empty()) {
             if (suggested.has_parent_path()) {

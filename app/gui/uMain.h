@@ -12,8 +12,10 @@
 
 #include "uCalc.h"
 #include "uForm.h"
+#include "uReport.h"
 
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,9 +83,20 @@ struct TSketchSize {
 };
 TSketchSize SketchSize(int width, int height, int figure);
 
-// The report's save dialog (the package name is ReportPackageName of the report unit).
-inline constexpr std::string_view ReportDialogFilter = "Word dokument (*.docx)|*.docx";
-inline constexpr std::string_view ReportExtension = "docx";
+// The kinds of file the report's save dialog offers, each as "description|pattern" and the
+// extension a bare name gets when that kind is chosen; the first is the default.
+struct TFileType {
+    std::string_view Filter;
+    std::string_view Extension;
+};
+inline constexpr std::array<TFileType, 2> ReportFileTypes = {{
+    {"Word dokument (*.docx)|*.docx", "docx"},
+    {"PDF dokument (*.pdf)|*.pdf", "pdf"},
+}};
+
+// The report's file from the name chosen in its dialog: a name that does not end in .docx, .pdf
+// or .xml (any case) becomes a Word document ("nosac" -> "nosac.docx").
+std::filesystem::path ReportFileName(const std::filesystem::path& chosen);
 
 // The prompt the sketches tab shows until a calculation has succeeded.
 inline constexpr std::string_view SketchPrompt = "Pokrenite proračun za prikaz skica.";
@@ -181,6 +194,9 @@ public:
     bool AutoCalculate() const;
     void SetAutoCalculate(bool on);
 
+    // How reports are written (LibreOffice's program and time limit, the title page's date).
+    TExportOptions ReportOptions;
+
     const TInput& Input() const { return FInput; }
     const TResults& Results() const { return FResults; }
     // True after a successful calculation, until the input changes.
@@ -235,7 +251,8 @@ private:
     std::optional<TFormState> FLastAttempt; // of the last automatic run
     bool FSettingForm = false;              // SetFormState is writing the controls
     bool FAutoPending = false;
-    std::string FSummary; // the results' text of the last successful run
+    bool FReportRunning = false; // a report is being written; the window stays open meanwhile
+    std::string FSummary;        // the results' text of the last successful run
 };
 
 } // namespace velmora

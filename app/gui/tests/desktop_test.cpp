@@ -278,30 +278,6 @@ private slots:
         QTRY_COMPARE(w->grdParams->columnWidth(0), narrow + 150);
         QCOMPARE(w->grdParams->columnWidth(1), 90);
     }
-
-    void conversionFailuresSpeakCroatianFirst() {
-        struct TCase {
-            const char* Converter;
-            const char* Expected;
-        };
-        const TCase cases[] = {
-            {"Greška pri radu s Wordom: /m/n.docx: Failure to create temporary file: Permission "
-             "denied",
-             "Dokument /m/n.docx nije moguće zapisati: u mapi dokumenta nije moguće stvoriti "
-             "privremenu datoteku (provjerite smijete li pisati u tu mapu i ima li mjesta na "
-             "disku).\nPojedinosti: /m/n.docx: Failure to create temporary file: Permission "
-             "denied"},
-            {"Word nije dostupan: nema dovoljno memorije",
-             "Dokument /m/n.docx nije moguće zapisati.\nPojedinosti: nema dovoljno memorije"},
-            {"Greška pri radu s Wordom: /m/n.docx: Renaming temporary file failed: No space",
-             "Dokument /m/n.docx nije moguće zapisati: privremenu datoteku nije moguće "
-             "preimenovati u dokument.\nPojedinosti: /m/n.docx: Renaming temporary file failed: "
-             "No space"},
-        };
-        for (const TCase& c : cases) {
-            QCOMPARE(ConversionFailureText("/m/n.docx", c.Converter), std::string(c.Expected));
-        }
-    }
 };
 
 } // namespace velmora

@@ -14,12 +14,14 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <filesystem>
@@ -431,37 +433,106 @@ private slots:
         QCOMPARE(w->FormState(), before);
     }
 
-    void reportWithTheConverterFailingKeepsThePackage() {
+    void reportThatCannotBeWrittenSaysWhereAndWhy() {
         TWindow w;
-        // A folder where the document should go makes the conversion fail; the package goes
-        // beside it as .xml.
+        // A folder where the document should go: the report cannot be placed there.
         const fs::path folder = FilePath("rep1");
         fs::create_directories(folder / "nosac.docx");
         w.Script->Answers.push_back(folder / "nosac.docx");
         w->btnReport->click();
-        QVERIFY2(w.Script->Errors.empty(),
-                 w.Script->Errors.empty() ? "" : w.Script->Errors[0].c_str());
-        QCOMPARE(w.Script->Warnings.size(), std::size_t{1});
-        const std::string& warning = w.Script->Warnings.front();
-        const fs::path fallback = folder / "nosac.xml";
-        // A Croatian sentence first, and no word of Word where none was involved.
-        const std::string sentence =
-            "Dokument " + (folder / "nosac.docx").string() + " nije moguće zapisati";
-        QVERIFY2(warning.starts_with(sentence), warning.c_str());
-        QVERIFY2(warning.substr(0, warning.find("\nIzvještaj je spremljen")).find("Word") ==
-                     std::string::npos,
-                 warning.c_str());
-        QVERIFY2(warning.ends_with("\nIzvještaj je spremljen kao " + fallback.string() +
-                                   " i može se otvoriti u Wordu 2007 ili novijem."),
-                 warning.c_str());
-        const std::string package = ReadFile(fallback);
-        QVERIFY(package.starts_with("<?xml"));
-        QVERIFY(package.find("pkg:package") != std::string::npos);
+        QVERIFY(w.Script->Warnings.empty());
+        QCOMPARE(w.Script->Errors.size(), std::size_t{1});
+        QCOMPARE(w.Script->Errors.front(), "Nije moguće zapisati izvještaj u " +
+                                               (folder / "nosac.docx").string() +
+                                               ": pod tim imenom postoji mapa.");
+        QVERIFY(fs::is_directory(folder / "nosac.docx"));
+        QVERIFY(!fs::exists(folder / "nosac.xml"));
         QVERIFY(w.Script->Opened.empty());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(PrivateFolderIsEmpty());
         // The calculation ran, but the tab stays.
         QCOMPARE(w->pcMain->currentWidget(), w->tsInput);
         QVERIFY(!w->memResults->toPlainText().isEmpty());
+    }
+
+    void pdfWithoutLibreOfficeIsRefusedNamingWhatToInstall() {
+        TWindow w;
+        const fs::path folder = FilePath("rep4");
+        fs::create_directories(folder);
+        w.Script->Answers.push_back(folder / "nosac.pdf");
+        w->btnReport->click();
+        QCOMPARE(w.Script->Errors.size(), std::size_t{1});
+        const std::string& error = w.Script->Errors.front();
+        QVERIFY2(error.starts_with("Nije moguće zapisati izvještaj u " +
+                                   (folder / "nosac.pdf").string() +
+                                   ": za PDF je potreban LibreOffice"),
+                 error.c_str());
+        QVERIFY2(error.find("libreoffice-writer") != std::string::npos, error.c_str());
+        QVERIFY(fs::is_empty(folder));
+        QVERIFY(w.Script->Opened.empty());
+        QVERIFY(PrivateFolderIsEmpty());
+    }
+
+    void reportNamesTakeTheirKindFromTheDialog() {
+        struct TCase {
+            const char* Chosen;
+            const char* Written;
+        };
+        const TCase cases[] = {
+            {"nosac", "nosac.docx"},
+            {"nosac.docx", "nosac.docx"},
+            {"nosac.PDF", "nosac.PDF"},
+            {"nosac.xml", "nosac.xml"},
+            {"mapa.v2/nosac", "mapa.v2/nosac.docx"},
+            {"nosac.txt", "nosac.txt.docx"},
+        };
+        for (const TCase& c : cases) {
+            QCOMPARE(ReportFileName(c.Chosen).string(), std::string(c.Written));
+        }
+        // The dialog offers the project's own name without an extension, so the kind of file
+        // chosen there gives it one.
+        TWindow w;
+        const fs::path project = FilePath("ponuda.vlm");
+        w.Script->Answers.push_back(project);
+        QVERIFY(w->SaveClick());
+        w->btnReport->click(); // cancelled
+        QCOMPARE(w.Script->Suggested.back(), FilePath("ponuda"));
+    }
+
+    void windowKeepsWorkingAndStaysOpenWhileTheReportIsWritten() {
+        TWindow w;
+        const fs::path folder = FilePath("rep5");
+        fs::create_directories(folder);
+        // A LibreOffice that takes its time and then fails: the .docx is written without page
+        // numbers, and a note says why.
+        const fs::path slow = folder / "soffice";
+        {
+            std::ofstream script(slow);
+            script << "#!/bin/sh\nsleep 1\nexit 1\n";
+        }
+        fs::permissions(slow, fs::perms::owner_all);
+        w->ReportOptions.Soffice = slow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
+        bool ticked = false;
+        bool closed = true;
+        QTimer::singleShot(300, w.Form.get(), [&] {
+            ticked = true; // the window's events run while the report is written
+            closed = w->close();
+        });
+        w.Script->Answers.push_back(folder / "nosac.docx");
+        w->btnReport->click();
+        QVERIFY(ticked);
+        QVERIFY(!closed);
+        QVERIFY(w->isVisible());
+        QVERIFY(w.Script->Errors.empty());
+        QVERIFY(w.Script->Warnings.empty());
+        QVERIFY(ReadFile(folder / "nosac.docx").starts_with("PK"));
+        QCOMPARE(w.Script->Opened, std::vector<fs::path>{folder / "nosac.docx"});
+        QVERIFY2(w->lblStatus->text().contains(Q("Brojevi stranica u sadržaju nisu upisani")),
+                 qPrintable(w->lblStatus->text()));
+        QVERIFY(PrivateFolderIsEmpty());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void reportIsConvertedAndOpened() {
@@ -480,6 +551,8 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         // The package and the figures were written in a folder of the report's own, now gone.
         QVERIFY(PrivateFolderIsEmpty());
+        // Without LibreOffice the contents have no page numbers yet: a note, not a message box.
+        QVERIFY2(w->lblStatus->text().contains(Q("LibreOffice")), qPrintable(w->lblStatus->text()));
     }
 
     void cancellingTheReportDialogWritesNothing() {

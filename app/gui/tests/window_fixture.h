@@ -87,10 +87,15 @@ private:
     std::shared_ptr<TScript> Script;
 };
 
+// A program name where no LibreOffice is: the window's tests write reports without its layout
+// pass (seconds each); the command line's tests run the real one.
+inline constexpr const char* NoOffice = "/nonexistent-velmora/soffice";
+
 struct TWindow {
     std::shared_ptr<TScript> Script = std::make_shared<TScript>();
     std::unique_ptr<TfrmMain> Form =
         std::make_unique<TfrmMain>(std::make_unique<TScriptedPrompts>(Script));
+    TWindow() { Form->ReportOptions.Soffice = NoOffice; }
     TfrmMain* operator->() const { return Form.get(); }
 };
 
