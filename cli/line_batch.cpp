@@ -1,0 +1,227 @@
+// The batch runs on three kinds of thread: the calling thread reads the lines, the workers
+// answer them, a writer puts the answers out in order. At most a window of lines is read ahead
+// of the writer, so a batch of any length needs little memory.
+#include "line_batch.h"
+
+#include "cli_error.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// Standard input read in large pieces straight from its descriptor (the standard streams would
+// fetch it a character at a time while they stay in step with C's).
+class TStdinBuffer : public std::streambuf {
+protected:
+    int_type underflow() override {
+        for (;;) {
+            const ssize_t n = read(STDIN_FILENO, Buffer.data(), Buffer.size());
+            if (n > 0) {
+                setg(Buffer.data(), Buffer.data(), Buffer.data() + n);
+                return traits_type::to_int_type(Buffer[0]);
+            }
+            if (n == 0) {
+                return traits_type::eof();
+            }
+            if (errno != EINTR) {
+                throw std::system_error(errno, std::generic_category(), "stdin");
+            }
+        }
+    }
+
+private:
+    std::array<char, 1 << 16> Buffer{};
+};
+
+class TStdinStream : public std::istream {
+public:
+    TStdinStream() : std::istream(&Buffer) {}
+
+private:
+    TStdinBuffer Buffer;
+};
+
+// What the reader, the workers and the writer share.
+struct TBatch {
+    std::mutex Lock;
+    std::condition_variable Work;   // a line to answer, or the end
+    std::condition_variable Answer; // the next answer to write is ready, or the end
+    std::condition_variable Room;   // the reader may read on
+    std::deque<std::pair<std::size_t, std::string>> Lines; // read, not yet taken by a worker
+    std::deque<std::optional<std::string>> Answers;        // of lines Written, Written + 1, …
+    std::size_t Read = 0;
+    std::size_t Written = 0;
+    bool InputEnded = false;
+    bool ReaderWaits = false;
+    bool Failed = false; // the writer could not write: everyone stops
+    std::exception_ptr WriteFailure;
+};
+
+void Answer(TBatch& batch, const std::function<std::string(std::string_view)>& answer) {
+    for (;;) {
+        std::pair<std::size_t, std::string> line;
+        {
+            std::unique_lock lock(batch.Lock);
+            batch.Work.wait(
+                lock, [&] { return batch.Failed || !batch.Lines.empty() || batch.InputEnded; });
+            if (batch.Failed || batch.Lines.empty()) {
+                return;
+            }
+            line = std::move(batch.Lines.front());
+            batch.Lines.pop_front();
+        }
+        std::string text;
+        try {
+            text = answer(line.second);
+        } catch (...) {
+            const TCliError error = UnexpectedError(std::current_exception());
+            text = BatchErrorLine(error.what(), error.Code);
+        }
+        const std::lock_guard lock(batch.Lock);
+        batch.Answers[line.first - batch.Written] = std::move(text);
+        if (line.first == batch.Written) {
+            batch.Answer.notify_one();
+        }
+    }
+}
+
+void Write(TBatch& batch, std::ostream& out, std::size_t window) {
+    for (;;) {
+        std::string text;
+        {
+            std::unique_lock lock(batch.Lock);
+            const auto ready = [&] { return !batch.Answers.empty() && batch.Answers.front(); };
+            if (!ready()) {
+                // Nothing more to write yet: what is written goes on now.
+                lock.unlock();
+                out.flush();
+                lock.lock();
+                batch.Answer.wait(
+                    lock, [&] { return ready() || (batch.InputEnded && batch.Answers.empty()); });
+                if (!ready()) {
+                    return;
+                }
+            }
+            text = std::move(*batch.Answers.front());
+            batch.Answers.pop_front();
+            ++batch.Written;
+            if (batch.ReaderWaits && batch.Read - batch.Written <= window / 2) {
+                batch.ReaderWaits = false;
+                batch.Room.notify_one();
+            }
+        }
+        text += '\n';
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out) {
+            throw TCliError(ExitFile, "Izlaz se ne može zapisati.");
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<std::istream> OpenBatchInput(const std::string& path) {
+    if (path == "-") {
+        return std::make_unique<TStdinStream>();
+    }
+    auto file = std::make_unique<std::ifstream>();
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        file->open(path, std::ios::binary);
+    }
+    if (!file->is_open()) {
+        throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati.");
+    }
+    return file;
+}
+
+std::string BatchErrorLine(const std::string& message, int code) {
+    const nlohmann::ordered_json line{{"error", message}, {"exit", code}};
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void RunLineBatch(std::istream& in, std::ostream& out, int threads,
+                  const std::function<std::string(std::string_view)>& answer) {
+    threads = std::max(threads, 1);
+    // Enough lines ahead that the workers rarely wait for the reader or the writer.
+    const std::size_t window = 64 * static_cast<std::size_t>(threads);
+    TBatch batch;
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] { Answer(batch, answer); });
+    }
+    std::jthread writer([&] {
+        try {
+            Write(batch, out, window);
+        } catch (...) {
+            const std::lock_guard lock(batch.Lock);
+            batch.WriteFailure = std::current_exception();
+            batch.Failed = true;
+            batch.Work.notify_all();
+            batch.Room.notify_all();
+        }
+    });
+
+    std::exception_ptr readFailure;
+    try {
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            std::unique_lock lock(batch.Lock);
+            if (batch.Read - batch.Written >= window) {
+                batch.ReaderWaits = true;
+                batch.Room.wait(lock, [&] { return batch.Failed || !batch.ReaderWaits; });
+            }
+            if (batch.Failed) {
+                break;
+            }
+            batch.Lines.emplace_back(batch.Read++, std::move(line));
+            batch.Answers.emplace_back();
+            batch.Work.notify_one();
+        }
+        if (in.bad()) {
+            throw TCliError(ExitFile, "Ulazna datoteka ne može se pročitati do kraja.");
+        }
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    {
+        const std::lock_guard lock(batch.Lock);
+        batch.InputEnded = true;
+        batch.Work.notify_all();
+        batch.Answer.notify_all();
+    }
+    workers.clear(); // joins: every line read is answered
+    writer.join();
+    if (batch.WriteFailure) {
+        std::rethrow_exception(batch.WriteFailure);
+    }
+    if (readFailure) {
+        std::rethrow_exception(readFailure);
+    }
+}
+
+} // namespace velmora
