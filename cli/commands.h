@@ -21,6 +21,10 @@ void AddCalcCommand(CLI::App& app);
 // velmora-cli design --batch IN.jsonl|- [--threads N] [--mode same|each] [--max-strands N]
 void AddDesignCommand(CLI::App& app);
 
+// velmora-cli table SRC --spans FROM:TO:STEP --loads FROM:TO:STEP [--load QK|DG] [--mode …]
+// [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]
+void AddTableCommand(CLI::App& app);
+
 // velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
 // velmora-cli table SRC --spans FROM:TO:STEP --loads FROM:TO:STEP [--load QK|DG] [--mode …]
 // [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     velmora::AddReportCommand(app);
     velmora::AddFigureCommand(app);
     velmora::AddDesignCommand(app);
+    velmora::AddTableCommand(app);
 
     try {
         app.parse(argc, argv);
