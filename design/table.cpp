@@ -45,8 +45,8 @@ TTableCell DesignCell(const TInput& project, const std::vector<int>& rows,
     if (result.Stopped) {
         return cell; // not calculated
     }
-    cell.Proved = result.Proved;
     if (result.Found) {
+        cell.Proved = result.Proved;
         cell.State = TCellState::Found;
         for (int row : rows) {
             cell.Strands.push_back(result.Design.Tendons[static_cast<std::size_t>(row)].Strands);
@@ -63,6 +63,7 @@ TTableCell DesignCell(const TInput& project, const std::vector<int>& rows,
         cell.Message = result.Results.Error;
     } else {
         cell.State = TCellState::NoDesign;
+        cell.Proved = result.Proved;
         cell.Check = Largest(result.FailingAtLargest);
         cell.Message = result.Message;
     }

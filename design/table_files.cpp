@@ -84,12 +84,12 @@ std::string TableCsv(const TLoadSpanTable& table) {
     for (const TTableCell& cell : table.Cells) {
         const bool found = cell.State == TCellState::Found;
         const bool checked = cell.State == TCellState::Found || cell.State == TCellState::NoDesign;
-        const bool known = cell.State != TCellState::NotCalculated;
+
         csv += NumberText(cell.Span) + ',' + NumberText(cell.Load) + ',' +
                (found ? IntText(cell.Total) : "") + ',' + StrandsText(cell) + ',' +
                CsvField(checked ? cell.Check.Check.Title : "") + ',' +
                (checked && !cell.Check.Check.Title.empty() ? NumberText(cell.Check.Ratio) : "") +
-               ',' + (known ? (cell.Proved ? "da" : "ne") : "") + ',' +
+               ',' + (checked ? (cell.Proved ? "da" : "ne") : "") + ',' +
                CsvField(CellMessage(table, cell)) + '\n';
     }
     return csv;

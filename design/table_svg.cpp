@@ -250,8 +250,8 @@ private:
     }
 
     std::string Subtitle() const {
-        const std::string loadName = Table.Load == TTableLoad::Qk ? "promjenjivo opterećenje"
-                                                                  : "dodatno stalno opterećenje";
+        const std::string loadName =
+            Table.Load == TTableLoad::Qk ? "promjenjivo opterećenje" : "dodatno stalno opterećenje";
         return "po rasponu i opterećenju (" + loadName + "); " + ModeText(Table.Mode) +
                ", najviše " + IntText(Table.MaxStrands) + " po nategi";
     }

@@ -47,7 +47,8 @@ struct TTableCell {
     // largest utilisation at the largest count (its Title empty when that design could not be
     // calculated; Message says why).
     TRatedCheck Check;
-    bool Proved = false; // Found: the optimum is proved; NoDesign: no design passes, proved
+    // Found: the optimum is proved; NoDesign: that no design passes is proved (false otherwise).
+    bool Proved = false;
     std::string Message; // Rejected: the validation message; NoDesign: an arithmetic fault
 };
 
