@@ -12,11 +12,9 @@
 #include "uSummary.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace velmora {
 
@@ -39,10 +37,7 @@ void RunCalc(const TCalcOptions& options) {
     const TJsonChoice choice = ChosenFields(options.Fields, !options.NoInput);
     if (!options.Batch.empty()) {
         const auto in = OpenBatchInput(options.Batch);
-        const int threads =
-            options.Threads > 0
-                ? options.Threads
-                : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        const int threads = BatchThreads(options.Threads);
         RunBatch(*in, std::cout, threads, choice);
         return;
     }

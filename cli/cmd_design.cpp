@@ -16,7 +16,6 @@
 #include "uText.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -24,7 +23,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 
 namespace velmora {
 
@@ -128,9 +126,7 @@ std::string DesignLine(std::string_view line, const TDesignCliOptions& options) 
 
 void RunDesignBatch(const TDesignCliOptions& options) {
     const auto in = OpenBatchInput(options.Batch);
-    const int threads = options.Threads > 0
-                            ? options.Threads
-                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = BatchThreads(options.Threads);
     RunLineBatch(*in, std::cout, threads,
                  [&options](std::string_view line) { return DesignLine(line, options); });
 }

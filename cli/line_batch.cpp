@@ -156,6 +156,11 @@ std::unique_ptr<std::istream> OpenBatchInput(const std::string& path) {
     return file;
 }
 
+int BatchThreads(int requested) {
+    return requested > 0 ? requested
+                         : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 std::string BatchErrorLine(const std::string& message, int code) {
     const nlohmann::ordered_json line{{"error", message}, {"exit", code}};
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

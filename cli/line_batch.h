@@ -15,6 +15,9 @@ namespace velmora {
 // cannot be opened.
 std::unique_ptr<std::istream> OpenBatchInput(const std::string& path);
 
+// The threads of a batch: `requested`, or one per core when it is 0.
+int BatchThreads(int requested);
+
 // {"error": "…", "exit": code}: the answer of a line that could not be answered.
 std::string BatchErrorLine(const std::string& message, int code);
 
