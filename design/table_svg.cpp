@@ -162,8 +162,9 @@ public:
             .Attribute("fill", "#ffffff");
         Titles();
         Cells();
-        Axes();
         ProjectMark();
+        CellMarks();
+        Axes();
         Legend();
         Xml.End();
         return Xml.Finish();
@@ -261,29 +262,21 @@ private:
         return Top + static_cast<double>(Table.Loads.size() - 1 - load) * Cell;
     }
 
+    // The squares, shaded; then the project's ring over them; then the marks over both, so the
+    // ring never hides a number.
     void Cells() {
-        const double font = std::clamp(Cell * 0.4, 8.0, 15.0);
         for (std::size_t s = 0; s < Table.Spans.size(); ++s) {
             for (std::size_t l = 0; l < Table.Loads.size(); ++l) {
                 const TTableCell& cell = Table.Cell(s, l);
-                const double x = CellX(s);
-                const double y = CellY(l);
                 std::string fill = "#ffffff";
-                const char* ink = "#9a9a9a";
                 if (cell.State == TCellState::Found) {
-                    const TRgb shade = ShadeOf(Palette, cell.Total).Fill;
-                    fill = Hex(shade);
-                    ink = Dark(shade) ? "#ffffff" : "#111111";
+                    fill = Hex(ShadeOf(Palette, cell.Total).Fill);
                 } else if (cell.State == TCellState::NoDesign) {
                     fill = "url(#bez-rjesenja)";
                 } else if (cell.State == TCellState::Rejected) {
                     fill = "#f4f4f4";
                 }
-                Rect(x, y, Cell, Cell, fill, "#ffffff");
-                if (cell.State != TCellState::NoDesign) {
-                    Text(x + Cell / 2, y + Cell / 2 + font * 0.36, CellMark(cell), font, "middle",
-                         ink);
-                }
+                Rect(CellX(s), CellY(l), Cell, Cell, fill, "#ffffff");
             }
         }
         Xml.Empty("rect")
@@ -294,6 +287,24 @@ private:
             .Attribute("fill", "none")
             .Attribute("stroke", "#444444")
             .Attribute("stroke-width", "1");
+    }
+
+    void CellMarks() {
+        const double font = std::clamp(Cell * 0.4, 8.0, 15.0);
+        for (std::size_t s = 0; s < Table.Spans.size(); ++s) {
+            for (std::size_t l = 0; l < Table.Loads.size(); ++l) {
+                const TTableCell& cell = Table.Cell(s, l);
+                if (cell.State == TCellState::NoDesign) {
+                    continue; // the hatching says it
+                }
+                const char* ink = "#9a9a9a";
+                if (cell.State == TCellState::Found) {
+                    ink = Dark(ShadeOf(Palette, cell.Total).Fill) ? "#ffffff" : "#111111";
+                }
+                Text(CellX(s) + Cell / 2, CellY(l) + Cell / 2 + font * 0.36, CellMark(cell), font,
+                     "middle", ink);
+            }
+        }
     }
 
     void Axes() {
