@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -65,9 +66,9 @@ private:
 // What the reader, the workers and the writer share.
 struct TBatch {
     std::mutex Lock;
-    std::condition_variable Work;   // a line to answer, or the end
-    std::condition_variable Answer; // the next answer to write is ready, or the end
-    std::condition_variable Room;   // the reader may read on
+    std::condition_variable Work;                          // a line to answer, or the end
+    std::condition_variable Answer;                        // a line to wait for, or the end
+    std::condition_variable Room;                          // the reader may read on
     std::deque<std::pair<std::size_t, std::string>> Lines; // read, not yet taken by a worker
     std::deque<std::optional<std::string>> Answers;        // of lines Written, Written + 1, …
     std::size_t Read = 0;
@@ -99,40 +100,53 @@ void Answer(TBatch& batch, const std::function<std::string(std::string_view)>& a
             text = BatchErrorLine(error.what(), error.Code);
         }
         const std::lock_guard lock(batch.Lock);
-        batch.Answers[line.first - batch.Written] = std::move(text);
-        if (line.first == batch.Written) {
-            batch.Answer.notify_one();
-        }
+        batch.Answers[line.first - batch.Written] = std::move(text); // the writer looks by itself
     }
 }
 
+// The writer looks for answers every PollTime while lines are being answered, rather than being
+// woken for each: a line of a study takes some tens of microseconds, and a wake-up per line
+// would cost as much again. An answer waits at most that long before it is written and flushed.
+constexpr std::chrono::milliseconds PollTime{2};
+
 void Write(TBatch& batch, std::ostream& out, std::size_t window) {
+    std::vector<std::string> chunk; // the answers ready, written outside the lock
     for (;;) {
-        std::string text;
         {
             std::unique_lock lock(batch.Lock);
             const auto ready = [&] { return !batch.Answers.empty() && batch.Answers.front(); };
+            const auto ended = [&] { return batch.InputEnded && batch.Answers.empty(); };
             if (!ready()) {
+                if (ended()) {
+                    return;
+                }
                 // Nothing more to write yet: what is written goes on now.
                 lock.unlock();
                 out.flush();
                 lock.lock();
-                batch.Answer.wait(
-                    lock, [&] { return ready() || (batch.InputEnded && batch.Answers.empty()); });
-                if (!ready()) {
-                    return;
+                if (batch.Answers.empty()) {
+                    // No line is being answered: sleep until the reader brings one or ends.
+                    batch.Answer.wait(lock, [&] { return !batch.Answers.empty() || ended(); });
+                } else {
+                    batch.Answer.wait_for(lock, PollTime, [&] { return ready() || ended(); });
                 }
+                continue;
             }
-            text = std::move(*batch.Answers.front());
-            batch.Answers.pop_front();
-            ++batch.Written;
+            chunk.clear();
+            while (ready()) {
+                chunk.push_back(std::move(*batch.Answers.front()));
+                batch.Answers.pop_front();
+                ++batch.Written;
+            }
             if (batch.ReaderWaits && batch.Read - batch.Written <= window / 2) {
                 batch.ReaderWaits = false;
                 batch.Room.notify_one();
             }
         }
-        text += '\n';
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        for (const std::string& text : chunk) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.put('\n');
+        }
         if (!out) {
             throw TCliError(ExitFile, "Izlaz se ne može zapisati.");
         }
@@ -206,6 +220,9 @@ void RunLineBatch(std::istream& in, std::ostream& out, int threads,
             batch.Lines.emplace_back(batch.Read++, std::move(line));
             batch.Answers.emplace_back();
             batch.Work.notify_one();
+            if (batch.Answers.size() == 1) {
+                batch.Answer.notify_one(); // the writer may sleep while no line is answered
+            }
         }
         if (in.bad()) {
             throw TCliError(ExitFile, "Ulazna datoteka ne može se pročitati do kraja.");
