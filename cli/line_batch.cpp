@@ -75,7 +75,7 @@ struct TBatch {
     std::size_t Written = 0;
     bool InputEnded = false;
     bool ReaderWaits = false;
-    bool Failed = false; // the writer could not write: everyone stops
+    bool Failed = false; // the writer could not write, or the batch is abandoned: everyone stops
     std::exception_ptr WriteFailure;
 };
 
@@ -115,7 +115,12 @@ void Write(TBatch& batch, std::ostream& out, std::size_t window) {
         {
             std::unique_lock lock(batch.Lock);
             const auto ready = [&] { return !batch.Answers.empty() && batch.Answers.front(); };
-            const auto ended = [&] { return batch.InputEnded && batch.Answers.empty(); };
+            const auto ended = [&] {
+                return batch.Failed || (batch.InputEnded && batch.Answers.empty());
+            };
+            if (batch.Failed) {
+                return;
+            }
             if (!ready()) {
                 if (ended()) {
                     return;
@@ -187,10 +192,24 @@ void RunLineBatch(std::istream& in, std::ostream& out, int threads,
     const std::size_t window = 64 * static_cast<std::size_t>(threads);
     TBatch batch;
     std::vector<std::jthread> workers;
+    std::jthread writer;
+    // Should anything below throw, every thread is told to stop before it is joined.
+    struct TAbandonOnThrow {
+        TBatch& Batch;
+        ~TAbandonOnThrow() {
+            if (std::uncaught_exceptions() > 0) {
+                const std::lock_guard lock(Batch.Lock);
+                Batch.Failed = true;
+                Batch.Work.notify_all();
+                Batch.Answer.notify_all();
+                Batch.Room.notify_all();
+            }
+        }
+    } abandon{batch};
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&] { Answer(batch, answer); });
     }
-    std::jthread writer([&] {
+    writer = std::jthread([&] {
         try {
             Write(batch, out, window);
         } catch (...) {
