@@ -1,6 +1,6 @@
 // Crack width under the frequent combination with the lower prestress (EN 1992-1-1 7.3.4) and
 // the cracked prestressed section that the long-term deflection shares.
-#include "layer_table.h"
+#include "cracked_section.h"
 #include "station_choice.h"
 #include "uCalc.h"
 #include "used_rows.h"
@@ -21,66 +21,143 @@ struct TCrackedForces {
     double Mt = 0; // moment about the tendon level
 };
 
-struct TCrackedData {
-    TLayerTable layers;
-    double h, dp, ds1, alphaP, alphaS, ap, as1, as2, yAs2;
-};
+// SumsFromTop (layer_table.h) to depth y, with the terms of the layers that y passes whole as the
+// beam keeps them (the same operations, so the same values).
+TSectionSums SectionSums(const TCrackedBeam& b, double y) {
+    TSectionSums sums;
+    for (int k = 0; k < b.Layers.Count; ++k) {
+        const TLayerLine& line = b.Layers.Lines[k];
+        const double c = line.Y1;
+        if (y >= line.Y2) {
+            if (line.Y2 > c) {
+                sums.A += b.Whole[k].A;
+                sums.S += b.Whole[k].S;
+                sums.I += b.Whole[k].I;
+            }
+            continue;
+        }
+        const double d = y;
+        if (d > c) {
+            const double d2 = d * d;
+            const double d3 = d2 * d;
+            sums.A += (d - c) * line.E + line.G * (d2 - line.C2) / 2;
+            sums.S += line.E * (d2 - line.C2) / 2 + line.G * (d3 - line.C3) / 3;
+            sums.I += line.E * (d3 - line.C3) / 3 + line.G * (d3 * d - line.C4) / 4;
+        }
+    }
+    return sums;
+}
 
 TCrackedForces CrackedForces(const TCrackedData& d, double x) {
-    const TSectionSums c = SumsFromTop(d.layers, std::min(d.h, x));
-    const double tp = d.alphaP * d.ap * (d.dp - x) / x;
-    const double s1 = d.alphaS * d.as1 * (d.ds1 - x) / x;
-    const double s2 = d.alphaS * d.as2 * (x - d.yAs2) / x;
+    const TCrackedBeam& b = *d.Beam;
+    const TSectionSums c = SectionSums(b, std::min(b.H, x));
+    const double tp = d.KP * (d.Dp - x) / x;
+    const double s1 = d.KS1 * (b.Ds1 - x) / x;
+    const double s2 = d.KS2 * (x - b.YAs2) / x;
     TCrackedForces f;
     f.N = (x * c.A - c.S) / x + s2 - s1 - tp;
-    f.Mt =
-        (x * d.dp * c.A - (x + d.dp) * c.S + c.I) / x + (d.dp - d.yAs2) * s2 - (d.dp - d.ds1) * s1;
+    f.Mt = (x * d.Dp * c.A - (x + d.Dp) * c.S + c.I) / x + d.DpYAs2 * s2 - d.DpDs1 * s1;
     return f;
 }
 
 } // namespace
 
-// The prestress enters as the decompression force Nd at the tendon level; the neutral axis is
-// where the internal forces have the eccentricity of Nd and M about the tendon.
 TCrackedSection CrackedSection(const TInput& input, const TResults& results, int i, double Ec,
                                double P, double M) {
-    TCrackedData d{};
-    d.layers = MakeLayerTable(results);
-    d.h = input.H;
-    d.dp = results.Dp[i];
-    d.ds1 = input.H - input.YAs1;
-    d.alphaP = input.Ep / Ec;
-    d.alphaS = input.Es / Ec;
-    d.ap = results.Ap;
-    d.as1 = input.As1;
-    d.as2 = input.As2;
-    d.yAs2 = input.YAs2;
+    return SolveCrackedSection(MakeCrackedBeam(input, results), results, i, Ec, P, M);
+}
+
+// The prestress enters as the decompression force Nd at the tendon level; the neutral axis is
+// where the internal forces have the eccentricity of Nd and M about the tendon.
+TCrackedSection SolveCrackedSection(const TCrackedBeam& beam, const TResults& results, int i,
+                                    double Ec, double P, double M) {
+    const TCrackedData d = MakeCrackedData(beam, results.Dp[i], Ec);
     const double en = results.Dp[i] - results.Yn[i];
 
     TCrackedSection out;
-    out.Nd = P + d.alphaP * d.ap * (P / results.An[i] + P * (en * en) / results.In[i]);
-    const auto F = [&](double x) {
+    out.Nd = P + d.KP * (P / results.An[i] + P * (en * en) / results.In[i]);
+    // Only the signs of F matter, and only through products of two values; where the sign is
+    // certain a stand-in of that sign serves (cracked_section.h).
+    TCrackedSign sign(d, out.Nd, M);
+    const auto exactF = [&](double x) {
         const TCrackedForces f = CrackedForces(d, x);
         return f.Mt * out.Nd - f.N * M;
     };
+    bool certain = false; // whether the last value of F was a stand-in
+    const auto F = [&](double x) {
+        const double standIn = sign.Certain(x);
+        certain = !std::isnan(standIn);
+        return certain ? standIn : exactF(x);
+    };
+    const double step = beam.H / 200;
+    // The points of the scan below x that certainly have the sign of f = F(x) too.
+    const auto sameSignBelow = [&](double x, double f) {
+        return certain ? sign.SameSignBelow(x, f, step) : 0;
+    };
 
     // Scan from the bottom up; every sign change is bisected until a root with net compression
-    // is met.
-    const double step = d.h / 200;
-    double xa = d.h;
+    // is met. Points that certainly keep the sign of the last one are passed over (for the first
+    // point after them, fa is the last value of F, of the same sign).
+    double xa = beam.H;
     double fa = F(xa);
-    for (int n = 199; n >= 1; --n) {
+    int n = 200; // the scan point at xa: 200 at the bottom fibre, then n at n·step
+    // Passes over the points below xa that certainly have the sign of fa; xa and n move to the
+    // last of them.
+    const auto passOver = [&] {
+        const int count = std::min(sameSignBelow(xa, fa), n - 1);
+        if (count > 0) {
+            n -= count;
+            xa = n * step;
+        }
+    };
+    passOver();
+    for (--n; n >= 1; --n) {
         double xb = n * step;
         double fb = F(xb);
         if (fb * fa > 0) {
             xa = xb;
             fa = fb;
+            passOver();
             continue;
         }
+        // Midpoints up to ends.Below or from ends.Above on certainly have the sign of that end;
+        // after the first midpoint between them whose sign is uncertain, F itself decides.
+        const TCrackedSign::TCertainEnds ends = sign.CertainEnds(xb, xa);
+        bool nearRoot = false;
+        // Near the root each midpoint waits for the value of F at the one before. So F is
+        // worked out at the midpoint and at both midpoints that can follow it, three evaluations
+        // independent of one another that the processor runs side by side, and the next
+        // halving finds its value here.
+        double aheadX[2] = {0, 0};
+        double aheadF[2] = {0, 0};
+        const auto exactAhead = [&](double m) {
+            for (int k = 0; k < 2; ++k) {
+                if (aheadX[k] == m) {
+                    aheadX[k] = 0; // each is used once at most
+                    return aheadF[k];
+                }
+            }
+            aheadX[0] = (m + xa) / 2; // when xb moves to m
+            aheadX[1] = (xb + m) / 2; // when xa moves to m
+            const double fm = exactF(m);
+            aheadF[0] = exactF(aheadX[0]);
+            aheadF[1] = exactF(aheadX[1]);
+            return fm;
+        };
         for (int halving = 0; halving < 60; ++halving) {
             const double m = (xb + xa) / 2;
             const bool last = m == xa || m == xb;
-            const double fm = F(m);
+            double fm = 0;
+            if (m <= ends.Below) {
+                fm = ends.BelowValue;
+            } else if (m >= ends.Above) {
+                fm = ends.AboveValue;
+            } else if (nearRoot) {
+                fm = exactAhead(m);
+            } else {
+                fm = F(m);
+                nearRoot = !certain;
+            }
             if (fm * fb > 0) {
                 xb = m;
                 fb = fm;
@@ -96,8 +173,8 @@ TCrackedSection CrackedSection(const TInput& input, const TResults& results, int
         const double n0 = CrackedForces(d, x).N;
         if (n0 > 0) {
             out.SigC = out.Nd / n0;
-            out.SigS = out.SigC * d.alphaS * (d.ds1 - x) / x;
-            out.DSigP = out.SigC * d.alphaP * (d.dp - x) / x;
+            out.SigS = out.SigC * d.AlphaS * (beam.Ds1 - x) / x;
+            out.DSigP = out.SigC * d.AlphaP * (d.Dp - x) / x;
             out.Found = true;
             return out;
         }
@@ -141,6 +218,7 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
     }
     const bool bars = input.As1 > 0;
     const double phi = bars ? input.DiaAs1 : phiP;
+    const TCrackedBeam beam = MakeCrackedBeam(input, results);
 
     for (int i = 0; i < StationCount; ++i) {
         if (!(sigBotFreq[i] > results.Fctm)) {
@@ -151,7 +229,7 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
         rec.Cracked = true;
         rec.M = results.Mf[i];
         rec.P = input.RInf * results.PmInfEff[i];
-        const TCrackedSection cs = CrackedSection(input, results, i, results.Ecm, rec.P, rec.M);
+        const TCrackedSection cs = SolveCrackedSection(beam, results, i, results.Ecm, rec.P, rec.M);
         rec.Nd = cs.Nd;
         rec.XII = cs.X;
         rec.SigC = cs.SigC;

@@ -1,5 +1,6 @@
 // Deflection at transfer and at the end of the design life (EN 1992-1-1 7.4.3) by the unit-load
 // method, and the cracking moment at the critical station (5.10.1(6), method E).
+#include "cracked_section.h"
 #include "station_choice.h"
 #include "uCalc.h"
 
@@ -28,20 +29,36 @@ double Distribution(double mcr, double m) {
     return std::max(1 - 0.5 * (ratio * ratio), 0.0);
 }
 
-// Trapezoidal rule over the stations of curvature times the unit-load moment at xj, for the
-// curvatures at transfer and at the end of the design life together (each unit-load moment, with
-// its divisions, is worked out once for both).
+// The moment at station i of a unit load at station j, for every pair: m = (L − xj)·xi/L left of
+// the load, (L − xi)·xj/L right of it. The two forms exchange their roles with i and j, so the
+// table is symmetric and each entry is worked out once.
+using TUnitMoments = std::array<TStationArray, StationCount>;
+
+TUnitMoments UnitLoadMoments(const TStationArray& x, double L) {
+    TUnitMoments m; // every entry is set below
+    for (int j = 0; j < StationCount; ++j) {
+        const double xj = x[j];
+        for (int i = 0; i <= j; ++i) {
+            m[j][i] = x[i] <= xj ? (L - xj) * x[i] / L : (L - x[i]) * xj / L;
+            m[i][j] = m[j][i];
+        }
+    }
+    return m;
+}
+
+// Trapezoidal rule over the stations of curvature times the unit-load moment, for the curvatures
+// at transfer and at the end of the design life together.
 struct TDeflections {
     double W0 = 0;
     double WInf = 0;
 };
 
 TDeflections UnitLoadIntegrals(const TStationArray& kappa0, const TStationArray& kappaInf,
-                               const TStationArray& x, double L, double xj) {
+                               const TStationArray& unitMoment, double L) {
     double sum0 = 0;
     double sumInf = 0;
     for (int i = 0; i < StationCount; ++i) {
-        const double m = x[i] <= xj ? (L - xj) * x[i] / L : (L - x[i]) * xj / L;
+        const double m = unitMoment[i];
         const double weight = (i == 0 || i == StationCount - 1) ? 0.5 : 1.0;
         sum0 += weight * kappa0[i] * m;
         sumInf += weight * kappaInf[i] * m;
@@ -63,6 +80,7 @@ void CalcDeflection(const TInput& input, TResults& results) {
 
     TStationArray kappa0{};
     TStationArray kappaInf{};
+    const TCrackedBeam beam = MakeCrackedBeam(input, results);
     for (int i = 0; i < StationCount; ++i) {
         const double e = results.Ecc[i];
         const double pm0 = results.Pm0Eff[i];
@@ -76,7 +94,8 @@ void CalcDeflection(const TInput& input, TResults& results) {
         const double sigma = StressAt(results, i, h, pmInf, results.Mg1[i], mqp - results.Mg1[i]);
         if (sigma > results.Fctm) {
             const double mcr = CrackingMoment(input, results, i, pmInf);
-            const TCrackedSection cs = CrackedSection(input, results, i, results.EcEff, pmInf, mqp);
+            const TCrackedSection cs =
+                SolveCrackedSection(beam, results, i, results.EcEff, pmInf, mqp);
             if (cs.Found) {
                 const double kappaII = cs.SigC / (results.EcEff * cs.X);
                 const double zeta = Distribution(mcr, mqp);
@@ -89,10 +108,10 @@ void CalcDeflection(const TInput& input, TResults& results) {
     results.Mcr = CrackingMoment(input, results, c, input.RSup * results.PmInfEff[c]);
 
     const double L = results.Lmm;
+    const TUnitMoments unitMoments = UnitLoadMoments(results.X, L);
     results.IDefl = 0;
     for (int j = 0; j < StationCount; ++j) {
-        const double xj = results.X[j];
-        const TDeflections w = UnitLoadIntegrals(kappa0, kappaInf, results.X, L, xj);
+        const TDeflections w = UnitLoadIntegrals(kappa0, kappaInf, unitMoments[j], L);
         results.W0[j] = w.W0;
         results.WInf[j] = w.WInf;
         if (ExceedsBest(std::fabs(results.WInf[j]), std::fabs(results.WInf[results.IDefl]))) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
 
 namespace velmora {
 
@@ -51,8 +53,9 @@ public:
     }
 };
 
+// The whole record, or of its top-level fields only those whose flag in `chosen` is set.
 template <class R>
-void WriteRecord(TJsonText& out, const R& record);
+void WriteRecord(TJsonText& out, const R& record, const std::vector<bool>* chosen = nullptr);
 
 template <class T>
 void WriteValue(TJsonText& out, const T& value, std::size_t used) {
@@ -74,10 +77,14 @@ void WriteValue(TJsonText& out, const T& value, std::size_t used) {
 }
 
 template <class R>
-void WriteRecord(TJsonText& out, const R& record) {
+void WriteRecord(TJsonText& out, const R& record, const std::vector<bool>* chosen) {
     out.Text += '{';
     bool first = true;
+    std::size_t index = 0;
     ForEachField(record, [&](const TField<R>& field, const auto& value) {
+        if (chosen != nullptr && !(*chosen)[index++]) {
+            return;
+        }
         using T = std::remove_cvref_t<decltype(value)>;
         std::size_t used = 0;
         if constexpr (TIsStdArray<T>::value) {
@@ -264,6 +271,33 @@ std::string CalcToJson(const TInput& input, const TResults& results) {
     WriteRecord(out, input);
     out.Text += ",\"results\":";
     WriteRecord(out, results);
+    out.Text += '}';
+    return std::move(out.Text);
+}
+
+std::vector<std::string_view> ResultsFieldNames() {
+    std::vector<std::string_view> names;
+    for (const auto& field : FieldsOf<TResults>()) {
+        names.push_back(field.Name);
+    }
+    return names;
+}
+
+std::string CalcToJson(const TInput& input, const TResults& results, const TJsonChoice& choice) {
+    const bool every = choice.Results.empty();
+    if (!every && choice.Results.size() != FieldsOf<TResults>().size()) {
+        throw std::invalid_argument("TJsonChoice: one flag per field of the results record");
+    }
+    TJsonText out;
+    out.Text.reserve(every || choice.Input ? 64 * 1024 : 256);
+    out.Text += '{';
+    if (choice.Input) {
+        out.Text += "\"input\":";
+        WriteRecord(out, input);
+        out.Text += ',';
+    }
+    out.Text += "\"results\":";
+    WriteRecord(out, results, every ? nullptr : &choice.Results);
     out.Text += '}';
     return std::move(out.Text);
 }

@@ -528,6 +528,18 @@ std::string ResultsToJson(const TResults& results);
 // {"input": {...}, "results": {...}}
 std::string CalcToJson(const TInput& input, const TResults& results);
 
+// The names of the top-level fields of the results record, in declared order.
+std::vector<std::string_view> ResultsFieldNames();
+
+// What of the records a study writes: the input or not, and of the results only the chosen
+// top-level fields (one flag per name of ResultsFieldNames; none given: every field).
+struct TJsonChoice {
+    bool Input = true;
+    std::vector<bool> Results;
+};
+// CalcToJson with that choice: {"input": {...}, "results": {...}} or {"results": {...}}.
+std::string CalcToJson(const TInput& input, const TResults& results, const TJsonChoice& choice);
+
 // A JSON text that cannot become input: its Croatian message says why and where.
 class TJsonError : public std::runtime_error {
 public:

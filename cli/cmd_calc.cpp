@@ -1,100 +1,50 @@
-// velmora-cli calc [PROJECT.vlm | --example | --input-json FILE] [--json]: runs the design
-// calculation and prints the summary of the results tab, or the whole input and results as one
-// JSON object. velmora-cli calc --batch IN.jsonl [--threads N]: one such object per input line.
+// velmora-cli calc SRC [--json [--fields A,B,…] [--no-input]]: runs the design calculation and
+// prints the summary of the results tab, or the input and results as one JSON object.
+// velmora-cli calc --batch IN.jsonl|- [--threads N] [--fields A,B,…] [--no-input]: one such
+// object per input line.
 #include "calc_batch.h"
 #include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
+#include "json_fields.h"
+#include "line_batch.h"
 #include "uCalc.h"
-#include "uFiles.h"
-#include "uForm.h"
-#include "uProject.h"
 #include "uSummary.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 
 namespace velmora {
 
 namespace {
 
 struct TCalcOptions {
-    std::string Project;
-    bool Example = false;
-    std::string InputJson;
+    TBeamSource Source;
     bool Json = false;
+    std::string Fields;
+    bool NoInput = false;
     std::string Batch;
     int Threads = 0; // 0: every core
 };
 
-std::string ReadFile(const std::string& path) {
-    try {
-        return ReadWholeFile(path);
-    } catch (const std::system_error& e) {
-        throw FileError("Datoteka „" + path + "“ ne može se pročitati", e, TFileUse::Read);
-    }
-}
-
-// The input record of the chosen source.
-TInput ReadInput(const TCalcOptions& options) {
-    if (!options.Project.empty()) {
-        return ReadBeamInput(options.Project);
-    }
-    TInput input;
-    SetDefaults(input);
-    if (!options.InputJson.empty()) {
-        try {
-            InputFromJson(ReadFile(options.InputJson), input);
-        } catch (const TJsonError& e) {
-            throw TCliError(ExitRejected, e.what());
-        }
-    }
-    return input;
-}
-
-void RunCalcBatch(const TCalcOptions& options) {
-    std::error_code error;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(options.Batch, error)) {
-        file.open(options.Batch, std::ios::binary);
-    }
-    if (!file.is_open()) {
-        throw TCliError(ExitFile, "Datoteka „" + options.Batch + "“ ne može se pročitati.");
-    }
-    const int threads = options.Threads > 0
-                            ? options.Threads
-                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    RunBatch(file, std::cout, threads);
-}
-
 void RunCalc(const TCalcOptions& options) {
+    const bool fieldsGiven = !options.Fields.empty() || options.NoInput;
+    if (fieldsGiven && !options.Json && options.Batch.empty()) {
+        throw TCliError(ExitUsage, "--fields i --no-input vrijede uz --json ili --batch.");
+    }
+    const TJsonChoice choice = ChosenFields(options.Fields, !options.NoInput);
     if (!options.Batch.empty()) {
-        RunCalcBatch(options);
+        const auto in = OpenBatchInput(options.Batch);
+        const int threads = BatchThreads(options.Threads);
+        RunBatch(*in, std::cout, threads, choice);
         return;
     }
-    if (options.Project.empty() && !options.Example && options.InputJson.empty()) {
-        throw TCliError(
-            ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
-    }
-    const TInput input = ReadInput(options);
-    TResults results;
-    try {
-        Calculate(input, results);
-    } catch (const TCalcError& e) {
-        throw TCliError(ExitArithmetic, e.what());
-    }
-    if (!results.Error.empty()) {
-        throw TCliError(ExitRejected, results.Error);
-    }
+    const TInput input = ReadBeamInput(options.Source);
+    const TResults results = CalculateOrThrow(input);
     if (options.Json) {
-        std::cout << CalcToJson(input, results) << '\n';
+        std::cout << CalcToJson(input, results, choice) << '\n';
     } else {
         // The summary of the results tab, line by line.
         for (const std::string& line : SummaryLines(results)) {
@@ -108,21 +58,19 @@ void RunCalc(const TCalcOptions& options) {
 void AddCalcCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("calc", "Proračunava nosač i ispisuje rezultate.");
     auto options = std::make_shared<TCalcOptions>();
-    CLI::Option* project =
-        command->add_option("PROJECT.vlm", options->Project, "Datoteka projekta (*.vlm)");
-    CLI::Option* example =
-        command->add_flag("--example", options->Example, "Proračun primjera nosača");
-    CLI::Option* inputJson = command->add_option(
-        "--input-json", options->InputJson,
-        "Ulazni podaci kao JSON objekt (polja koja nedostaju uzimaju vrijednosti primjera)");
-    project->excludes(example, inputJson);
-    example->excludes(inputJson);
+    const TBeamSourceOptions source = AddBeamSourceOptions(*command, options->Source);
     CLI::Option* json =
         command->add_flag("--json", options->Json, "Ispis ulaza i svih rezultata kao JSON");
+    command->add_option("--fields", options->Fields,
+                        "Samo navedena polja rezultata (JSON imena odvojena zarezom), uz --json "
+                        "ili --batch");
+    command->add_flag("--no-input", options->NoInput,
+                      "Bez ulaznih podataka u ispisu, uz --json ili --batch");
     CLI::Option* batch = command->add_option(
         "--batch", options->Batch,
-        "Datoteka s jednim ulaznim JSON objektom po retku; ispisuje jedan redak po ulazu");
-    batch->excludes(project, example, inputJson, json);
+        "Datoteka s jednim ulaznim JSON objektom po retku (- čita standardni ulaz); ispisuje "
+        "jedan redak po ulazu");
+    batch->excludes(source.Project, source.Example, source.InputJson, json);
     command
         ->add_option("--threads", options->Threads,
                      "Broj istodobnih proračuna uz --batch (zadano: sve jezgre)")

@@ -1,8 +1,13 @@
-// velmora-cli design [PROJECT.vlm | --example] [--mode same|each] [--max-strands N]
-//                    [--out BEST.vlm] [--json]: searches the fewest strands that pass every check
-// and prints the proposal; --out writes it as a project file.
+// velmora-cli design SRC [--mode same|each] [--max-strands N] [--out BEST.vlm] [--json]:
+// searches the fewest strands that pass every check and prints the proposal; --out writes it as
+// a project file. velmora-cli design --batch IN.jsonl|- [--threads N] [--mode …]
+// [--max-strands N]: the proposal of every input line as one JSON line each.
+#include "calc_source.h"
 #include "cli_error.h"
 #include "commands.h"
+#include "interrupt.h"
+#include "line_batch.h"
+#include "progress_bar.h"
 #include "uCalc.h"
 #include "uDesign.h"
 #include "uFiles.h"
@@ -10,12 +15,8 @@
 #include "uProject.h"
 #include "uText.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -28,12 +29,13 @@ namespace velmora {
 namespace {
 
 struct TDesignCliOptions {
-    std::string Project;
-    bool Example = false;
+    TBeamSource Source;
     TDesignMode Mode = TDesignMode::Same;
     int MaxStrands = 31;
     std::string Out;
     bool Json = false;
+    std::string Batch;
+    int Threads = 0; // 0: every core
 };
 
 // The controls as the source left them (for --out), its bytes and the record they give.
@@ -45,23 +47,27 @@ struct TSource {
 
 TSource ReadSource(const TDesignCliOptions& options) {
     TSource source;
-    SetDefaults(source.Input);
-    if (options.Project.empty()) {
-        return source; // the example beam
+    const std::string& project = options.Source.Project;
+    if (project.empty()) {
+        // The example beam or an input object; --out writes it as "Spremi..." would.
+        source.Input = ReadBeamInput(options.Source);
+        InputToUI(source.Input, source.Form);
+        return source;
     }
     std::optional<std::string> bytes;
     try {
-        bytes = ReadFileIfExists(options.Project);
+        bytes = ReadFileIfExists(project);
     } catch (const std::system_error& e) {
-        throw FileError("Datoteka " + options.Project + " ne može se pročitati", e, TFileUse::Read);
+        throw FileError("Datoteka " + project + " ne može se pročitati", e, TFileUse::Read);
     }
     if (!bytes) {
-        throw TCliError(ExitFile, "Datoteka ne postoji: " + options.Project);
+        throw TCliError(ExitFile, "Datoteka ne postoji: " + project);
     }
     source.Bytes = std::move(*bytes);
     for (const std::string& note : ReadProject(source.Bytes, source.Form)) {
         std::cerr << note << '\n';
     }
+    SetDefaults(source.Input);
     try {
         UIToInput(source.Form, source.Input);
     } catch (const TCellError& e) {
@@ -91,94 +97,61 @@ void WriteProposal(const TSource& source, const TDesignResult& result, const std
     }
 }
 
-// The one flag a signal handler may touch; it only ever goes from false to true while a search
-// runs, and the search reads it.
-std::atomic<bool> InterruptRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void OnInterrupt(int) {
-    InterruptRequested.store(true);
+TDesignOptions SearchOptions(const TDesignCliOptions& options) {
+    TDesignOptions design;
+    design.Mode = options.Mode;
+    design.MaxStrands = options.MaxStrands;
+    return design;
 }
 
-// Ctrl+C stops the search instead of the program while the guard lives.
-class TInterruptGuard {
-public:
-    TInterruptGuard() {
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        Installed = sigaction(SIGINT, &action, &Previous) == 0;
+// One line of design --batch: the proposal as design --json prints it, or the error line of
+// calc --batch for a line that is not an input object. Each line is searched on one thread; the
+// lines share the cores.
+std::string DesignLine(std::string_view line, const TDesignCliOptions& options) {
+    TInput input;
+    SetDefaults(input);
+    try {
+        InputFromJson(line, input);
+    } catch (const TJsonError& e) {
+        return BatchErrorLine(e.what(), ExitRejected);
     }
-    ~TInterruptGuard() {
-        if (Installed) {
-            sigaction(SIGINT, &Previous, nullptr);
-        }
-    }
-    TInterruptGuard(const TInterruptGuard&) = delete;
-    TInterruptGuard& operator=(const TInterruptGuard&) = delete;
+    const auto start = std::chrono::steady_clock::now();
+    TDesignOptions design = SearchOptions(options);
+    design.Threads = 1;
+    const TDesignResult result = DesignStrands(input, design);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return DesignToJson(input, result, seconds);
+}
 
-private:
-    struct sigaction Previous {};
-    bool Installed = false;
-};
-
-// A bar on stderr, drawn only when stderr is a terminal and the search has run for a second.
-class TProgressBar {
-public:
-    using TClock = std::chrono::steady_clock;
-
-    explicit TProgressBar(TClock::time_point start) : Start(start), Enabled(isatty(2) == 1) {}
-    ~TProgressBar() {
-        if (Drawn) {
-            std::cerr << "\r\033[K" << std::flush; // leave the line clean for the proposal
-        }
-    }
-    TProgressBar(const TProgressBar&) = delete;
-    TProgressBar& operator=(const TProgressBar&) = delete;
-
-    void Show(const TDesignProgress& progress) {
-        const TClock::time_point now = TClock::now();
-        if (!Enabled || now - Start < std::chrono::seconds(1) ||
-            (Drawn && now - LastDraw < std::chrono::milliseconds(100))) {
-            return;
-        }
-        constexpr int Width = 40;
-        const double share = progress.Planned > 0 ? static_cast<double>(progress.Evaluated) /
-                                                        static_cast<double>(progress.Planned)
-                                                  : 0.0;
-        const int filled = static_cast<int>(share * Width);
-        std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-                  << std::string(static_cast<std::size_t>(Width - filled), '.') << "] "
-                  << FmtNum(100 * share, 0) << " % (" << IntText(progress.Evaluated) << " / "
-                  << IntText(progress.Planned) << ")" << std::flush;
-        Drawn = true;
-        LastDraw = now;
-    }
-
-private:
-    TClock::time_point Start;
-    TClock::time_point LastDraw;
-    bool Enabled;
-    bool Drawn = false;
-};
+void RunDesignBatch(const TDesignCliOptions& options) {
+    const auto in = OpenBatchInput(options.Batch);
+    const int threads = BatchThreads(options.Threads);
+    RunLineBatch(*in, std::cout, threads,
+                 [&options](std::string_view line) { return DesignLine(line, options); });
+}
 
 void RunDesign(const TDesignCliOptions& options) {
-    if (options.Project.empty() && !options.Example) {
-        throw TCliError(ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm ili --example.");
+    if (!options.Batch.empty()) {
+        RunDesignBatch(options);
+        return;
+    }
+    if (!options.Source.Given()) {
+        throw TCliError(
+            ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
     }
     const TSource source = ReadSource(options);
     const auto start = std::chrono::steady_clock::now();
     TDesignResult result;
     {
         TProgressBar bar(start);
-        InterruptRequested.store(false);
         const TInterruptGuard guard;
-        TDesignOptions design;
-        design.Mode = options.Mode;
-        design.MaxStrands = options.MaxStrands;
+        TDesignOptions design = SearchOptions(options);
         design.Threads = 0; // every core
-        design.Stop = &InterruptRequested;
-        design.Progress = [&bar](const TDesignProgress& progress) { bar.Show(progress); };
+        design.Stop = &guard.Requested();
+        design.Progress = [&bar](const TDesignProgress& progress) {
+            bar.Show(progress.Evaluated, progress.Planned);
+        };
         result = DesignStrands(source.Input, design);
     }
     const double seconds =
@@ -206,11 +179,7 @@ void AddDesignCommand(CLI::App& app) {
     CLI::App* command =
         app.add_subcommand("design", "Traži najmanji broj užadi koji zadovoljava sve provjere.");
     auto options = std::make_shared<TDesignCliOptions>();
-    CLI::Option* project =
-        command->add_option("PROJECT.vlm", options->Project, "Datoteka projekta (*.vlm)");
-    CLI::Option* example =
-        command->add_flag("--example", options->Example, "Dimenzioniranje primjera nosača");
-    project->excludes(example);
+    const TBeamSourceOptions source = AddBeamSourceOptions(*command, options->Source);
     const std::map<std::string, TDesignMode> modes{{"same", TDesignMode::Same},
                                                    {"each", TDesignMode::Each}};
     command
@@ -221,8 +190,19 @@ void AddDesignCommand(CLI::App& app) {
         ->add_option("--max-strands", options->MaxStrands,
                      "Najveći broj užadi u jednoj nategi (zadano 31)")
         ->check(CLI::Range(1, 1000));
-    command->add_option("--out", options->Out, "Prijedlog se sprema kao datoteka projekta");
-    command->add_flag("--json", options->Json, "Ispis prijedloga kao JSON");
+    CLI::Option* out =
+        command->add_option("--out", options->Out, "Prijedlog se sprema kao datoteka projekta");
+    CLI::Option* json = command->add_flag("--json", options->Json, "Ispis prijedloga kao JSON");
+    CLI::Option* batch = command->add_option(
+        "--batch", options->Batch,
+        "Datoteka s jednim ulaznim JSON objektom po retku (- čita standardni ulaz); ispisuje "
+        "prijedlog za svaki redak kao jedan JSON redak");
+    batch->excludes(source.Project, source.Example, source.InputJson, out, json);
+    command
+        ->add_option("--threads", options->Threads,
+                     "Broj redaka koji se dimenzioniraju istodobno uz --batch (zadano: sve jezgre)")
+        ->check(CLI::Range(1, 1024))
+        ->needs(batch);
     command->callback([options] { RunDesign(*options); });
 }
 

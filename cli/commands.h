@@ -13,14 +13,23 @@ namespace velmora {
 // velmora-cli example OUT.vlm
 void AddExampleCommand(CLI::App& app);
 
-// velmora-cli calc [--example | --input-json FILE] [--json]
+// velmora-cli calc SRC [--json [--fields A,B,…] [--no-input]]
+// velmora-cli calc --batch IN.jsonl|- [--threads N] [--fields A,B,…] [--no-input]
 void AddCalcCommand(CLI::App& app);
 
-// velmora-cli design [PROJECT.vlm | --example] [--mode same|each] [--max-strands N] [--out F]
-// [--json]
+// velmora-cli design SRC [--mode same|each] [--max-strands N] [--out F] [--json]
+// velmora-cli design --batch IN.jsonl|- [--threads N] [--mode same|each] [--max-strands N]
 void AddDesignCommand(CLI::App& app);
 
+// velmora-cli table SRC --spans FROM:TO:STEP --loads FROM:TO:STEP [--load QK|DG] [--mode …]
+// [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]
+void AddTableCommand(CLI::App& app);
+
 // velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
+// velmora-cli table SRC --spans FROM:TO:STEP --loads FROM:TO:STEP [--load QK|DG] [--mode …]
+// [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]
+void AddTableCommand(CLI::App& app);
+
 // velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
 void AddFigureCommand(CLI::App& app);
 

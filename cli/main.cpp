@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     velmora::AddFigureCommand(app);
     velmora::AddMagnelCommand(app);
     velmora::AddDesignCommand(app);
+    velmora::AddTableCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,26 +1,10 @@
 // The proposal as one JSON object, for scripts.
+#include "rated_json.h"
 #include "variants.h"
-
-#include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace velmora {
 
 namespace {
-
-using TJson = nlohmann::ordered_json;
-
-// A utilisation that does not exist (a zero limit) is null.
-TJson RatioJson(double ratio) {
-    return std::isfinite(ratio) ? TJson(ratio) : TJson(nullptr);
-}
-
-TJson RatedJson(const TRatedCheck& rated) {
-    return TJson{{"Title", rated.Check.Title},     {"Clause", rated.Check.Clause},
-                 {"Unit", rated.Check.Unit},       {"Effect", rated.Check.Effect},
-                 {"Limit", rated.Check.Limit},     {"Ok", rated.Check.Ok},
-                 {"Ratio", RatioJson(rated.Ratio)}};
-}
 
 TJson RatedListJson(const std::vector<TRatedCheck>& list) {
     TJson out = TJson::array();

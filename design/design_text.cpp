@@ -1,4 +1,5 @@
 // The proposal as the command line prints it.
+#include "design_texts.h"
 #include "variants.h"
 
 #include <uText.h>
@@ -7,12 +8,12 @@
 
 namespace velmora {
 
-namespace {
-
 std::string ModeText(TDesignMode mode) {
     return mode == TDesignMode::Same ? "isti broj užadi u svim nategama"
                                      : "zaseban broj užadi za svaku nategu";
 }
+
+namespace {
 
 std::string RatioText(double ratio) {
     return std::isfinite(ratio) ? FmtNum(ratio, 2) : "-";

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -50,6 +52,45 @@ TEST(CalcToJson, HasTheShapeOfTheRecords) {
     EXPECT_TRUE(out.at("Uls").at("Ok").is_boolean());
     EXPECT_TRUE(out.at("Shear").at("I").is_number_integer());
     EXPECT_EQ(out.at("Crack").size(), 17u);
+}
+
+// A study asks for a few results: only those, in the record's order, with or without the input;
+// every flag set gives the whole record.
+TEST(CalcToJson, ChosenFieldsOnly) {
+    const TInput input = ExampleBeam();
+    TResults results;
+    Calculate(input, results);
+    const std::vector<std::string_view> names = ResultsFieldNames();
+    ASSERT_EQ(names.size(), ordered_json::parse(ResultsToJson(results)).size());
+    EXPECT_EQ(names.front(), "AllOk");
+
+    TJsonChoice choice;
+    choice.Input = false;
+    choice.Results.assign(names.size(), false);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        choice.Results[k] = names[k] == "WInf" || names[k] == "AllOk" || names[k] == "Crack";
+    }
+    const std::string text = CalcToJson(input, results, choice);
+    const ordered_json json = ordered_json::parse(text);
+    ASSERT_EQ(json.size(), 1u);
+    const ordered_json& out = json.at("results");
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out.begin().key(), "AllOk");
+    EXPECT_EQ(out.at("AllOk"), results.AllOk);
+    EXPECT_EQ(out.at("WInf")[20].get<double>(), results.WInf[20]);
+    EXPECT_EQ(out.at("Crack").at("Wk").get<double>(), results.Crack.Wk);
+    EXPECT_LT(text.size(), 1200u);
+
+    choice.Input = true;
+    const ordered_json withInput = ordered_json::parse(CalcToJson(input, results, choice));
+    EXPECT_EQ(withInput.begin().key(), "input");
+    EXPECT_EQ(withInput.at("input"), ordered_json::parse(InputToJson(input)));
+
+    choice.Results.assign(names.size(), true);
+    EXPECT_EQ(CalcToJson(input, results, choice), CalcToJson(input, results));
+    EXPECT_EQ(CalcToJson(input, results, TJsonChoice{}), CalcToJson(input, results));
+    choice.Results.pop_back();
+    EXPECT_THROW(CalcToJson(input, results, choice), std::invalid_argument);
 }
 
 TEST(CalcToJson, NumbersRoundTripExactly) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 
 namespace velmora {
 namespace {
@@ -15,35 +14,6 @@ namespace {
 bool SameBits(const TUlsState& a, const TUlsState& b) {
     // Every member is a double, an array of doubles or the flag at the end.
     return std::memcmp(&a, &b, offsetof(TUlsState, Ok)) == 0 && a.Ok == b.Ok;
-}
-
-// A beam drawn from wide ranges of geometry, materials, loads, prestress and tendons.
-TInput RandomBeam(std::mt19937_64& random) {
-    auto pick = [&random](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
-    TInput in = ExampleBeam();
-    in.Mode = random() % 2 == 0;
-    in.H = pick(600, 2200);
-    in.Hf = pick(80, 250);
-    in.Hv = pick(0, 150);
-    in.Bw = pick(150, 400);
-    in.Bv = pick(0, 150);
-    in.Bf = in.Bw + 2 * in.Bv + pick(0, 2000);
-    in.L = pick(8, 40);
-    in.QK = pick(0, 30);
-    in.DG = pick(0, 20);
-    in.Fck = pick(25, 90);
-    in.Sig0 = pick(0, 1450);
-    in.As1 = pick(0, 3000);
-    in.As2 = pick(0, 2000);
-    in.TendonCount = 1 + static_cast<int>(random() % MaxTendons);
-    for (int k = 0; k < in.TendonCount; ++k) {
-        const double y = pick(40, in.H - 40);
-        in.Tendons[k] = TTendon{static_cast<int>(random() % 20), y, pick(40, in.H - 40)};
-    }
-    in.Tendons[0].Strands = 1 + static_cast<int>(random() % 20);
-    return in;
 }
 
 void ExpectSameStates(const TInput& in) {

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Ctrl+C during a long search: the best design so far is printed, marked as not proved, and the
-# command ends normally. $1 is velmora-cli, $2 the project.
+# Ctrl+C during a long search (some ten seconds on two cores): the best design so far is printed,
+# marked as not proved, and the command ends normally. $1 is velmora-cli, $2 the project.
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$1" design "$2" --mode each >"$out" &
