@@ -56,8 +56,8 @@ std::string ReadInputText(const std::string& path) {
     }
     try {
         return ReadWholeFile(path);
-    } catch (const std::system_error&) {
-        throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati.");
+    } catch (const std::system_error& e) {
+        throw FileError("Datoteka „" + path + "“ ne može se pročitati", e, TFileUse::Read);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "line_batch.h"
 
 #include "cli_error.h"
+#include "uFiles.h"
 
 #include <unistd.h>
 
@@ -166,11 +167,16 @@ std::unique_ptr<std::istream> OpenBatchInput(const std::string& path) {
     }
     auto file = std::make_unique<std::ifstream>();
     std::error_code error;
-    if (!std::filesystem::is_directory(path, error)) {
+    if (std::filesystem::is_directory(path, error)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        errno = 0;
         file->open(path, std::ios::binary);
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     }
     if (!file->is_open()) {
-        throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati.");
+        throw TCliError(ExitFile, "Datoteka „" + path + "“ ne može se pročitati: " +
+                                      FailureReason(error, TFileUse::Read) + ".");
     }
     return file;
 }
