@@ -104,6 +104,8 @@ void TSvgSurface::Fill() {
 void TSvgSurface::Line(int x1, int y1, int x2, int y2) {
     // A horizontal or vertical line covers the pixels a device lights: from x1 up to x2 (the
     // last one left out, so a one-pixel line has flat ends) in the row or column of y1 or x1.
+    // Lying on whole pixels is what keeps it crisp at its own size; it is still smoothed, so that
+    // a viewer that shows the picture smaller thins the line instead of dropping it.
     const bool horizontal = y1 == y2;
     const bool vertical = x1 == x2 && !horizontal;
     const int across = OddPen() && (horizontal || vertical) ? 1 : 0;
@@ -115,11 +117,8 @@ void TSvgSurface::Line(int x1, int y1, int x2, int y2) {
         .Attribute("x2", HalfText(2LL * x2 + ax))
         .Attribute("y2", HalfText(2LL * y2 + ay));
     Stroke();
-    if (horizontal || vertical) {
-        Xml.Attribute("shape-rendering", "crispEdges");
-        if (PenWidth == 1 && !PenDashed) {
-            Xml.Attribute("stroke-linecap", "butt");
-        }
+    if ((horizontal || vertical) && PenWidth == 1 && !PenDashed) {
+        Xml.Attribute("stroke-linecap", "butt");
     }
 }
 
@@ -140,8 +139,7 @@ void TSvgSurface::Rectangle(int left, int top, int right, int bottom) {
         .Attribute("x", HalfText(2LL * left + inset))
         .Attribute("y", HalfText(2LL * top + inset))
         .Attribute("width", IntText(std::max(0LL, static_cast<long long>(right) - left - inset)))
-        .Attribute("height", IntText(std::max(0LL, static_cast<long long>(bottom) - top - inset)))
-        .Attribute("shape-rendering", "crispEdges");
+        .Attribute("height", IntText(std::max(0LL, static_cast<long long>(bottom) - top - inset)));
     Fill();
     Stroke();
 }

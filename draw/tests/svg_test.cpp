@@ -91,20 +91,20 @@ TEST(SvgSurface, DrawsShapesWithTheDeviceBoxConvention) {
 }
 
 // Horizontal and vertical lines of an odd width lie on the middle of their pixels, as a device
-// lights them, and are drawn without smoothing; even widths, and slanted lines, as given.
+// lights them; even widths, and slanted lines, as given. None is drawn without smoothing
+// ("crispEdges"): a viewer showing the picture smaller would drop such a one-pixel line.
 TEST(SvgSurface, DrawsAxisParallelLinesOnWholePixels) {
     const struct {
         int Width;
         std::vector<int> Line; // x1 y1 x2 y2
         std::vector<const char*> Expected;
-        bool Crisp;
         const char* Cap; // "" when the group's round caps hold
     } cases[] = {
-        {1, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, true, "butt"},
-        {1, {10, 20, 10, 80}, {"10.5", "20", "10.5", "80"}, true, "butt"},
-        {3, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, true, ""},
-        {2, {10, 20, 90, 20}, {"10", "20", "90", "20"}, true, ""},
-        {1, {10, 20, 90, 60}, {"10", "20", "90", "60"}, false, ""},
+        {1, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, "butt"},
+        {1, {10, 20, 10, 80}, {"10.5", "20", "10.5", "80"}, "butt"},
+        {3, {10, 20, 90, 20}, {"10", "20.5", "90", "20.5"}, ""},
+        {2, {10, 20, 90, 20}, {"10", "20", "90", "20"}, ""},
+        {1, {10, 20, 90, 60}, {"10", "20", "90", "60"}, ""},
     };
     for (const auto& c : cases) {
         TSvgSurface surface(100, 100);
@@ -116,9 +116,7 @@ TEST(SvgSurface, DrawsAxisParallelLinesOnWholePixels) {
         for (int i = 0; i < 4; ++i) {
             EXPECT_STREQ(line.attribute(names[i]).value(), c.Expected[i]) << c.Width << names[i];
         }
-        EXPECT_EQ(std::string(line.attribute("shape-rendering").value()),
-                  c.Crisp ? "crispEdges" : "")
-            << c.Width;
+        EXPECT_TRUE(line.attribute("shape-rendering").empty()) << c.Width;
         EXPECT_STREQ(line.attribute("stroke-linecap").value(), c.Cap) << c.Width;
     }
 }
