@@ -125,12 +125,13 @@ TProjectInput LoadProjectInput(const std::filesystem::path& file) {
     if (!bytes) {
         throw TProjectFileError("Datoteka ne postoji: " + file.string());
     }
-    TFormState form = StartupForm();
     TProjectInput result;
-    result.Notes = ReadProject(*bytes, form);
+    result.Bytes = std::move(*bytes);
+    result.Form = StartupForm();
+    result.Notes = ReadProject(result.Bytes, result.Form);
     // The record the window holds until its first calculation: the example beam.
     SetDefaults(result.Input);
-    UIToInput(form, result.Input);
+    UIToInput(result.Form, result.Input);
     return result;
 }
 

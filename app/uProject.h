@@ -61,6 +61,8 @@ void SaveProject(const std::filesystem::path& file, const TFormState& form);
 struct TProjectInput {
     TInput Input;
     std::vector<std::string> Notes; // from ReadProject
+    TFormState Form;                // the controls as the file left them
+    std::string Bytes;              // the file's, for writing it back over itself
 };
 TProjectInput LoadProjectInput(const std::filesystem::path& file);
 

@@ -15,13 +15,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
 struct TCalcOptions {
-    TBeamSource Source;
     bool Json = false;
     std::string Fields;
     bool NoInput = false;
@@ -29,7 +29,7 @@ struct TCalcOptions {
     int Threads = 0; // 0: every core
 };
 
-void RunCalc(const TCalcOptions& options) {
+void RunCalc(const TCalcOptions& options, const TBeamArguments& arguments) {
     const bool fieldsGiven = !options.Fields.empty() || options.NoInput;
     if (fieldsGiven && !options.Json && options.Batch.empty()) {
         throw TCliError(ExitUsage, "--fields i --no-input vrijede uz --json ili --batch.");
@@ -41,7 +41,7 @@ void RunCalc(const TCalcOptions& options) {
         RunBatch(*in, std::cout, threads, choice);
         return;
     }
-    const TInput input = ReadBeamInput(options.Source);
+    const TInput input = ReadBeamInput(arguments.Source());
     const TResults results = CalculateOrThrow(input);
     if (options.Json) {
         std::cout << CalcToJson(input, results, choice) << '\n';
@@ -58,7 +58,10 @@ void RunCalc(const TCalcOptions& options) {
 void AddCalcCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("calc", "Proračunava nosač i ispisuje rezultate.");
     auto options = std::make_shared<TCalcOptions>();
-    const TBeamSourceOptions source = AddBeamSourceOptions(*command, options->Source);
+    auto arguments = std::make_shared<TBeamArguments>(
+        *command, std::vector<std::string>{
+                      "ULAZ [--json [--fields A,B,…] [--no-input]]",
+                      "--batch ULAZI.jsonl|- [--threads N] [--fields A,B,…] [--no-input]"});
     CLI::Option* json =
         command->add_flag("--json", options->Json, "Ispis ulaza i svih rezultata kao JSON");
     command->add_option("--fields", options->Fields,
@@ -70,13 +73,16 @@ void AddCalcCommand(CLI::App& app) {
         "--batch", options->Batch,
         "Datoteka s jednim ulaznim JSON objektom po retku (- čita standardni ulaz); ispisuje "
         "jedan redak po ulazu");
-    batch->excludes(source.Project, source.Example, source.InputJson, json);
+    for (CLI::Option* source : arguments->SourceOptions()) {
+        batch->excludes(source);
+    }
+    batch->excludes(json);
     command
         ->add_option("--threads", options->Threads,
                      "Broj istodobnih proračuna uz --batch (zadano: sve jezgre)")
         ->check(CLI::Range(1, 1024))
         ->needs(batch);
-    command->callback([options] { RunCalc(*options); });
+    command->callback([options, arguments] { RunCalc(*options, *arguments); });
 }
 
 } // namespace velmora

@@ -20,16 +20,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
 struct TDesignCliOptions {
-    TBeamSource Source;
     TDesignMode Mode = TDesignMode::Same;
     int MaxStrands = 31;
     std::string Out;
@@ -38,46 +37,9 @@ struct TDesignCliOptions {
     int Threads = 0; // 0: every core
 };
 
-// The controls as the source left them (for --out), its bytes and the record they give.
-struct TSource {
-    TFormState Form = StartupForm();
-    std::string Bytes;
-    TInput Input;
-};
-
-TSource ReadSource(const TDesignCliOptions& options) {
-    TSource source;
-    const std::string& project = options.Source.Project;
-    if (project.empty()) {
-        // The example beam or an input object; --out writes it as "Spremi..." would.
-        source.Input = ReadBeamInput(options.Source);
-        InputToUI(source.Input, source.Form);
-        return source;
-    }
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadFileIfExists(project);
-    } catch (const std::system_error& e) {
-        throw FileError("Datoteka " + project + " ne može se pročitati", e, TFileUse::Read);
-    }
-    if (!bytes) {
-        throw TCliError(ExitFile, "Datoteka ne postoji: " + project);
-    }
-    source.Bytes = std::move(*bytes);
-    for (const std::string& note : ReadProject(source.Bytes, source.Form)) {
-        std::cerr << note << '\n';
-    }
-    SetDefaults(source.Input);
-    try {
-        UIToInput(source.Form, source.Input);
-    } catch (const TCellError& e) {
-        throw TCliError(ExitRejected, e.what());
-    }
-    return source;
-}
-
 // The proposal over the source file's bytes: only the strand cells of the sized rows change.
-void WriteProposal(const TSource& source, const TDesignResult& result, const std::string& out) {
+void WriteProposal(const TBeamProject& source, const TDesignResult& result,
+                   const std::string& out) {
     TFormState form = source.Form;
     for (int row : ActiveRows(source.Input)) {
         const int gridRow = TendonGridRow(form, row);
@@ -131,16 +93,14 @@ void RunDesignBatch(const TDesignCliOptions& options) {
                  [&options](std::string_view line) { return DesignLine(line, options); });
 }
 
-void RunDesign(const TDesignCliOptions& options) {
+void RunDesign(const TDesignCliOptions& options, const TBeamArguments& arguments) {
     if (!options.Batch.empty()) {
         RunDesignBatch(options);
         return;
     }
-    if (!options.Source.Given()) {
-        throw TCliError(
-            ExitUsage, "Zadajte ulazne podatke: PROJEKT.vlm, --example ili --input-json DATOTEKA.");
-    }
-    const TSource source = ReadSource(options);
+    // --out writes the proposal over the project file's bytes, or as "Spremi..." would write
+    // the example or the input object.
+    const TBeamProject source = ReadBeamProject(arguments.Source());
     const auto start = std::chrono::steady_clock::now();
     TDesignResult result;
     {
@@ -179,7 +139,10 @@ void AddDesignCommand(CLI::App& app) {
     CLI::App* command =
         app.add_subcommand("design", "Traži najmanji broj užadi koji zadovoljava sve provjere.");
     auto options = std::make_shared<TDesignCliOptions>();
-    const TBeamSourceOptions source = AddBeamSourceOptions(*command, options->Source);
+    auto arguments = std::make_shared<TBeamArguments>(
+        *command, std::vector<std::string>{
+                      "ULAZ [--mode same|each] [--max-strands N] [--out PRIJEDLOG.vlm] [--json]",
+                      "--batch ULAZI.jsonl|- [--threads N] [--mode same|each] [--max-strands N]"});
     const std::map<std::string, TDesignMode> modes{{"same", TDesignMode::Same},
                                                    {"each", TDesignMode::Each}};
     command
@@ -197,13 +160,16 @@ void AddDesignCommand(CLI::App& app) {
         "--batch", options->Batch,
         "Datoteka s jednim ulaznim JSON objektom po retku (- čita standardni ulaz); ispisuje "
         "prijedlog za svaki redak kao jedan JSON redak");
-    batch->excludes(source.Project, source.Example, source.InputJson, out, json);
+    for (CLI::Option* source : arguments->SourceOptions()) {
+        batch->excludes(source);
+    }
+    batch->excludes(out, json);
     command
         ->add_option("--threads", options->Threads,
                      "Broj redaka koji se dimenzioniraju istodobno uz --batch (zadano: sve jezgre)")
         ->check(CLI::Range(1, 1024))
         ->needs(batch);
-    command->callback([options] { RunDesign(*options); });
+    command->callback([options, arguments] { RunDesign(*options, *arguments); });
 }
 
 } // namespace velmora

@@ -23,7 +23,9 @@ namespace {
 // Figure 0 of the calculated example beam, drawn by the metafile recorder the report uses. The
 // picture lives in the run's scratch folder, whose name is no business of the user's.
 void WritePicture(const std::filesystem::path& path) {
-    const TCalculatedBeam beam = CalculateBeam("");
+    TBeamSource example;
+    example.Example = true;
+    const TCalculatedBeam beam = CalculateBeam(example);
     try {
         SaveFigureEmf(path, 1600, FigureHeight(0), beam.Input, beam.Results, 0);
     } catch (const TFontMissing& e) {

@@ -1,5 +1,5 @@
-// velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
-// velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
+// velmora-cli figure SRC N OUT.emf|OUT.svg [--width W]
+// velmora-cli figure SRC all DIR [--svg]
 // Draws figures of the calculated beam as the report does (1600 pixels wide), as an enhanced
 // metafile or as SVG: the report's eight (0…7) and the Magnel diagram (8), all nine with all,
 // named velmora_fig0 … velmora_fig8. A file is written whole or not at all.
@@ -26,8 +26,6 @@ constexpr int MinWidth = 100;
 constexpr int MaxWidth = 16000;
 
 struct TFigureOptions {
-    std::vector<std::string> Positionals; // [PROJECT.vlm] N|all OUT|DIR
-    bool Example = false;
     int Width = 0; // 0: the report's width
     bool Svg = false;
 };
@@ -72,22 +70,15 @@ void WriteFigure(const std::filesystem::path& out, TFormat format, int W,
     }
 }
 
-void RunFigure(const TFigureOptions& options) {
-    const std::size_t wanted = options.Example ? 2 : 3;
-    if (options.Positionals.size() != wanted) {
-        throw TCliError(ExitUsage, "Zadajte PROJEKT.vlm ili --example, zatim broj crteža (0–" +
-                                       IntText(FigureCount - 1) +
-                                       ") i izlaznu datoteku, ili all i mapu.");
-    }
-    const std::string project = options.Example ? "" : options.Positionals[0];
-    const std::string& which = options.Positionals[wanted - 2];
-    const std::filesystem::path out = options.Positionals[wanted - 1];
+void RunFigure(const TFigureOptions& options, const TBeamSource& source) {
+    const std::string& which = source.Operands[0];
+    const std::filesystem::path out = source.Operands[1];
 
     if (which == "all") {
         if (options.Width != 0) {
             throw TCliError(ExitUsage, "Uz all crteži su široki 1600 piksela; --width nije moguć.");
         }
-        const TCalculatedBeam beam = CalculateBeam(project);
+        const TCalculatedBeam beam = CalculateBeam(source);
         std::error_code error;
         std::filesystem::create_directories(out, error);
         if (error) {
@@ -112,7 +103,7 @@ void RunFigure(const TFigureOptions& options) {
         throw TCliError(ExitUsage, "Širina crteža mora biti od " + IntText(MinWidth) + " do " +
                                        IntText(MaxWidth) + " piksela.");
     }
-    WriteFigure(out, format, W, CalculateBeam(project), N);
+    WriteFigure(out, format, W, CalculateBeam(source), N);
 }
 
 } // namespace
@@ -121,14 +112,16 @@ void AddFigureCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "figure", "Crta sliku proračunatog nosača (EMF ili SVG), kao u izvještaju.");
     auto options = std::make_shared<TFigureOptions>();
-    command
-        ->add_option("ARGS", options->Positionals,
-                     "[PROJEKT.vlm] N IZLAZ.emf|IZLAZ.svg, ili [PROJEKT.vlm] all MAPA")
-        ->required();
-    command->add_flag("--example", options->Example, "Crteži primjera nosača");
+    auto arguments = std::make_shared<TBeamArguments>(
+        *command,
+        std::vector<std::string>{"ULAZ N IZLAZ.emf|IZLAZ.svg [--width W]", "ULAZ all MAPA [--svg]"},
+        std::vector<TOperand>{{"N", "Broj crteža od 0 do " + IntText(FigureCount - 1) + " (" +
+                                        IntText(FigureCount - 1) +
+                                        " je Magnelov dijagram) ili all za sve"},
+                              {"IZLAZ", "Datoteka crteža (.emf ili .svg), uz all mapa"}});
     command->add_option("--width", options->Width, "Širina crteža u pikselima (visina u omjeru)");
     command->add_flag("--svg", options->Svg, "Uz all: SVG umjesto EMF");
-    command->callback([options] { RunFigure(*options); });
+    command->callback([options, arguments] { RunFigure(*options, arguments->Source()); });
 }
 
 } // namespace velmora

@@ -1,9 +1,8 @@
-// velmora-cli magnel [PROJECT.vlm | --example] [--json]
+// velmora-cli magnel SRC [--json]
 // The Magnel diagram of the calculated beam at its critical section: the four stress limits as
 // lines A·u <= B0 + B1·e in u = 1/Pm0 and the eccentricity e, the largest eccentricity the
 // tendons can have, and whether the present design lies inside; as text or as one JSON object.
 #include "calc_source.h"
-#include "cli_error.h"
 #include "commands.h"
 #include "uCalc.h"
 #include "uSummary.h"
@@ -21,8 +20,6 @@ namespace velmora {
 namespace {
 
 struct TMagnelOptions {
-    std::vector<std::string> Positionals; // [PROJECT.vlm]
-    bool Example = false;
     bool Json = false;
 };
 
@@ -74,12 +71,8 @@ void PrintText(const TMagnel& m, const TResults& results) {
                            : "TOČKA (e; 1/Pm0) LEŽI IZVAN DOPUŠTENOG PODRUČJA.\n");
 }
 
-void RunMagnel(const TMagnelOptions& options) {
-    if (options.Positionals.size() + (options.Example ? 1 : 0) != 1) {
-        throw TCliError(ExitUsage, "Zadajte PROJEKT.vlm ili --example.");
-    }
-    const TCalculatedBeam beam =
-        CalculateBeam(options.Example ? std::string() : options.Positionals[0]);
+void RunMagnel(const TMagnelOptions& options, const TBeamSource& source) {
+    const TCalculatedBeam beam = CalculateBeam(source);
     const TMagnel magnel = MagnelDiagram(beam.Input, beam.Results);
     if (options.Json) {
         std::cout << MagnelToJson(magnel) << '\n';
@@ -95,10 +88,10 @@ void AddMagnelCommand(CLI::App& app) {
         "magnel", "Magnelov dijagram u kritičnom presjeku: granice naprezanja kao pravci u "
                   "1/P i ekscentricitetu, e,max i položaj prednapinjanja.");
     auto options = std::make_shared<TMagnelOptions>();
-    command->add_option("PROJEKT", options->Positionals, "Datoteka projekta (.vlm)");
-    command->add_flag("--example", options->Example, "Primjer nosača");
+    auto arguments =
+        std::make_shared<TBeamArguments>(*command, std::vector<std::string>{"ULAZ [--json]"});
     command->add_flag("--json", options->Json, "Jedan JSON objekt umjesto teksta");
-    command->callback([options] { RunMagnel(*options); });
+    command->callback([options, arguments] { RunMagnel(*options, arguments->Source()); });
 }
 
 } // namespace velmora

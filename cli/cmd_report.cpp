@@ -1,4 +1,4 @@
-// velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.pdf|OUT.xml [--date DD.MM.YYYY.]:
+// velmora-cli report SRC OUT.docx|OUT.pdf|OUT.xml [--date DD.MM.YYYY.]:
 // calculates as "Proračunaj" does and writes the calculation report through ExportReport: the
 // package, the Word document, or a PDF laid out by LibreOffice. What the report could not do as
 // asked (no LibreOffice for the contents' page numbers, the package kept instead of a .docx) is a
@@ -21,24 +21,11 @@ namespace velmora {
 namespace {
 
 struct TReportCommand {
-    std::vector<std::string> Args; // [PROJECT.vlm] OUT
-    bool Example = false;
     std::string Date;
 };
 
-void RunReport(const TReportCommand& command) {
-    if (command.Args.size() != (command.Example ? 1u : 2u)) {
-        throw TCliError(ExitUsage, "Zadajte ulazne podatke (PROJEKT.vlm ili --example) i "
-                                   "izlaznu datoteku.");
-    }
-    const std::string& out = command.Args.back();
-    std::string project;
-    if (!command.Example) {
-        project = command.Args.front();
-        if (project.empty()) {
-            throw TCliError(ExitUsage, "Ime datoteke projekta je prazno.");
-        }
-    }
+void RunReport(const TReportCommand& command, const TBeamSource& source) {
+    const std::string& out = source.Operands[0];
     if (!ReportKindOf(out)) {
         throw TCliError(ExitUsage, "Izvještaj se zapisuje kao Word dokument (.docx), PDF (.pdf) "
                                    "ili paket (.xml): " +
@@ -48,7 +35,7 @@ void RunReport(const TReportCommand& command) {
         throw TCliError(ExitUsage, "Datum mora biti zadan kao DD.MM.GGGG. (npr. 05.03.2024.): " +
                                        command.Date);
     }
-    const TCalculatedBeam beam = CalculateBeam(project);
+    const TCalculatedBeam beam = CalculateBeam(source);
 
     TExportResult result;
     try {
@@ -74,13 +61,12 @@ void RunReport(const TReportCommand& command) {
 void AddReportCommand(CLI::App& app) {
     CLI::App* sub = app.add_subcommand("report", "Proračunava nosač i zapisuje izvještaj.");
     auto command = std::make_shared<TReportCommand>();
-    sub->add_option("ARGS", command->Args,
-                    "[PROJEKT.vlm] IZLAZ: datoteka projekta i izvještaj, Word dokument (.docx), "
-                    "PDF (.pdf, potreban je LibreOffice) ili paket (.xml)")
-        ->expected(1, 2);
-    sub->add_flag("--example", command->Example, "Izvještaj primjera nosača");
+    auto arguments = std::make_shared<TBeamArguments>(
+        *sub, std::vector<std::string>{"ULAZ IZLAZ.docx|IZLAZ.pdf|IZLAZ.xml [--date DD.MM.GGGG.]"},
+        std::vector<TOperand>{{"IZLAZ", "Izvještaj: Word dokument (.docx), PDF (.pdf, potreban "
+                                        "je LibreOffice) ili paket (.xml)"}});
     sub->add_option("--date", command->Date, "Datum na naslovnici, DD.MM.GGGG. (danas)");
-    sub->callback([command] { RunReport(*command); });
+    sub->callback([command, arguments] { RunReport(*command, arguments->Source()); });
 }
 
 } // namespace velmora

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
@@ -29,7 +30,6 @@ constexpr std::size_t MaxAxisValues = 1000;
 constexpr std::size_t MaxCells = 100000;
 
 struct TTableCliOptions {
-    TBeamSource Source;
     std::string Spans;
     std::string Loads;
     TTableLoad Load = TTableLoad::Qk;
@@ -94,7 +94,7 @@ void WriteOutput(const std::string& path, const std::string& text) {
     }
 }
 
-void RunTable(const TTableCliOptions& options) {
+void RunTable(const TTableCliOptions& options, const TBeamSource& source) {
     TTableOptions table;
     table.Spans = ParseAxis(options.Spans, "--spans");
     table.Loads = ParseAxis(options.Loads, "--loads");
@@ -106,7 +106,7 @@ void RunTable(const TTableCliOptions& options) {
     table.Mode = options.Mode;
     table.MaxStrands = options.MaxStrands;
     table.Threads = options.Threads;
-    const TInput input = ReadBeamInput(options.Source);
+    const TInput input = ReadBeamInput(source);
 
     TLoadSpanTable result;
     {
@@ -138,7 +138,11 @@ void AddTableCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand(
         "table", "Tablica nosivosti: najmanji broj užadi za svaki raspon i opterećenje.");
     auto options = std::make_shared<TTableCliOptions>();
-    AddBeamSourceOptions(*command, options->Source);
+    auto arguments = std::make_shared<TBeamArguments>(
+        *command, std::vector<std::string>{
+                      "ULAZ --spans OD:DO:KORAK --loads OD:DO:KORAK [--load QK|DG]\n[--mode "
+                      "same|each] [--max-strands N] [--threads N] [--csv IZLAZ.csv]\n[--svg "
+                      "IZLAZ.svg] [--json]"});
     command->add_option("--spans", options->Spans, "Rasponi L u m: OD:DO:KORAK")->required();
     command->add_option("--loads", options->Loads, "Opterećenja u kN/m: OD:DO:KORAK")->required();
     const std::map<std::string, TTableLoad> loads{{"QK", TTableLoad::Qk}, {"DG", TTableLoad::Dg}};
@@ -163,7 +167,7 @@ void AddTableCommand(CLI::App& app) {
     command->add_option("--csv", options->Csv, "Tablica u obliku CSV, redak po polju");
     command->add_option("--svg", options->Svg, "Dijagram raspon–opterećenje kao SVG");
     command->add_flag("--json", options->Json, "Ispis tablice kao JSON");
-    command->callback([options] { RunTable(*options); });
+    command->callback([options, arguments] { RunTable(*options, arguments->Source()); });
 }
 
 } // namespace velmora

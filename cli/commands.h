@@ -8,7 +8,8 @@ class App;
 namespace velmora {
 
 // Each Add*Command registers one subcommand whose callback does the work and throws TCliError
-// (cli_error.h) to end with a message and an exit code.
+// (cli_error.h) to end with a message and an exit code. SRC is PROJECT.vlm | --example |
+// --input-json FILE|- (ULAZ in the Croatian help), read by TBeamArguments (calc_source.h).
 
 // velmora-cli example OUT.vlm
 void AddExampleCommand(CLI::App& app);
@@ -25,21 +26,17 @@ void AddDesignCommand(CLI::App& app);
 // [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]
 void AddTableCommand(CLI::App& app);
 
-// velmora-cli figure [PROJECT.vlm | --example] N OUT.emf|OUT.svg [--width W]
-// velmora-cli table SRC --spans FROM:TO:STEP --loads FROM:TO:STEP [--load QK|DG] [--mode …]
-// [--max-strands N] [--threads N] [--csv OUT.csv] [--svg OUT.svg] [--json]
-void AddTableCommand(CLI::App& app);
-
-// velmora-cli figure [PROJECT.vlm | --example] all DIR [--svg]
+// velmora-cli figure SRC N OUT.emf|OUT.svg [--width W]
+// velmora-cli figure SRC all DIR [--svg]
 void AddFigureCommand(CLI::App& app);
 
-// velmora-cli magnel [PROJECT.vlm | --example] [--json]
+// velmora-cli magnel SRC [--json]
 void AddMagnelCommand(CLI::App& app);
 
 // velmora-cli docx-sample OUT.docx
 void AddDocxSampleCommand(CLI::App& app);
 
-// velmora-cli report [PROJECT.vlm | --example] OUT.docx|OUT.pdf|OUT.xml [--date DD.MM.YYYY.]
+// velmora-cli report SRC OUT.docx|OUT.pdf|OUT.xml [--date DD.MM.YYYY.]
 void AddReportCommand(CLI::App& app);
 
 } // namespace velmora

@@ -132,6 +132,11 @@ std::string ListLine(const std::string& name, const std::string& description, st
 
 class TCroatianFormatter : public CLI::Formatter {
 public:
+    // The forms of a command's usage (each after the command's name) and the lines that explain
+    // them; none: the parser's own usage line.
+    std::vector<std::string> UsageForms;
+    std::vector<std::string> UsageNotes;
+
     TCroatianFormatter() {
         label("Usage", "Uporaba");
         label("OPTIONS", "OPCIJE");
@@ -205,6 +210,25 @@ public:
 
     // A positional of the usage line: "ARGS..." for a list, "ARGS(1–2)" for a few values, in
     // brackets when it may be left out.
+    // "Uporaba: velmora-cli report ULAZ IZLAZ…", each further form under the first, a form's
+    // continuation lines under its arguments, then the notes.
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        if (UsageForms.empty()) {
+            return CLI::Formatter::make_usage(app, std::move(name));
+        }
+        const std::string label = get_label("Usage") + ": ";
+        std::string text;
+        for (const std::string& form : UsageForms) {
+            text += text.empty() ? label : std::string(Columns(label), ' ');
+            const std::string indent(Columns(label) + Columns(name) + 1, ' ');
+            text += name + " " + Join(Split(form, '\n'), "\n" + indent) + "\n";
+        }
+        for (const std::string& note : UsageNotes) {
+            text += note + "\n";
+        }
+        return text;
+    }
+
     std::string make_option_usage(const CLI::Option* opt) const override {
         std::string text = make_option_name(opt, true);
         const int most = opt->get_expected_max();
@@ -413,6 +437,17 @@ std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
 }
 
 } // namespace
+
+void SetUsage(CLI::App& command, std::vector<std::string> forms, std::vector<std::string> notes) {
+    // The command gets a formatter of its own: the one it took over from the program, with its
+    // usage.
+    const auto inherited = std::dynamic_pointer_cast<TCroatianFormatter>(command.get_formatter());
+    auto formatter = inherited ? std::make_shared<TCroatianFormatter>(*inherited)
+                               : std::make_shared<TCroatianFormatter>();
+    formatter->UsageForms = std::move(forms);
+    formatter->UsageNotes = std::move(notes);
+    command.formatter(formatter);
+}
 
 void UseCroatianParser(CLI::App& app, const std::string& version) {
     app.formatter(std::make_shared<TCroatianFormatter>());

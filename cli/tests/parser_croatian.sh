@@ -74,11 +74,13 @@ check 'Neočekivani argumenti: b a.' a b
 check '--threads: nedostaje vrijednost.' calc --batch x --threads
 check '--threads: vrijednost 0 nije između 1 i 1024.' calc --batch x --threads 0
 check '--threads zadaje se samo uz --batch.' calc --example --threads 2
-check 'PROJECT.vlm ne može se zadati uz --example.' calc p.vlm --example
+check 'PROJEKT.vlm ne može se zadati uz --example.' calc p.vlm --example
+check 'PROJEKT.vlm ne može se zadati uz --input-json.' report p.vlm --input-json i.json r.xml
+check 'Nedostaje IZLAZ.' report --example
 check '--mode: vrijednost some nije dopuštena; dopuštene su each, same.' design --example --mode some
 check '--max-strands: vrijednost 5000 nije između 1 i 1000.' design --example --max-strands 5000
 check 'Nedostaje OUT.vlm.' example
-check 'ARGS: dopušteno je najviše 2 vrijednosti, a zadano je 3.' report a b c
+check 'Neočekivani argument: c.' report a b c
 check '--width: vrijednost široko nije ispravna.' figure --example 0 x.svg --width široko
 
 exit $failed
