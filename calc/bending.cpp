@@ -2,8 +2,10 @@
 // 3.1.7(3)); pretensioned strands are limited by their bond near the ends (8.10.2.3).
 #include "end_distance.h"
 #include "layer_table.h"
+#include "stage_helpers.h"
 #include "station_choice.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "uls_memo.h"
 #include "uls_search.h"
 #include "used_rows.h"

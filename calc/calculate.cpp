@@ -2,7 +2,7 @@
 // faults, so after each stage every field it wrote is checked; a value that is not finite ends
 // the run with an error that names the stage and the field.
 #include "field_table.h"
-#include "uCalc.h"
+#include "uCalculate.h"
 
 #include <array>
 

@@ -1,7 +1,9 @@
 // The checks table: every verified requirement of EN 1992-1-1 with its effect, limit and unit.
+#include "stage_helpers.h"
 #include "station_choice.h"
 #include "tendon_level.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "used_rows.h"
 
 #include <algorithm>
@@ -80,8 +82,7 @@ void AddCheck(TResults& results, const std::string& title, const std::string& cl
     row.Unit = unit;
     row.Effect = effect;
     row.Limit = limit;
-    // A relative and an absolute tolerance of 1e-9, so a row at its limit passes.
-    row.Ok = limit * 1.000000001 + 1e-9 >= effect;
+    row.Ok = CheckPasses(effect, limit);
     if (!row.Ok) {
         results.AllOk = false;
     }

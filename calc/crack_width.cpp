@@ -1,8 +1,10 @@
 // Crack width under the frequent combination with the lower prestress (EN 1992-1-1 7.3.4) and
 // the cracked prestressed section that the long-term deflection shares.
 #include "cracked_section.h"
+#include "stage_helpers.h"
 #include "station_choice.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "used_rows.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Creep coefficient (Annex B.1) and shrinkage strains (3.1.4, Annex B.2).
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
 #include "uText.h"
 
 #include <algorithm>

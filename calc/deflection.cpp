@@ -1,8 +1,10 @@
 // Deflection at transfer and at the end of the design life (EN 1992-1-1 7.4.3) by the unit-load
 // method, and the cracking moment at the critical station (5.10.1(6), method E).
 #include "cracked_section.h"
+#include "stage_helpers.h"
 #include "station_choice.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 
 #include <algorithm>
 #include <cmath>

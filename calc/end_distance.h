@@ -2,7 +2,8 @@
 // lengths of pretensioned strands.
 #pragma once
 
-#include "uCalc.h"
+#include "uInput.h"
+#include "uResults.h"
 
 namespace velmora {
 

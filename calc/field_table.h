@@ -3,7 +3,8 @@
 // and writer and the record comparison all walk these lists, so none of them can miss a field.
 #pragma once
 
-#include "uCalc.h"
+#include "uInput.h"
+#include "uResults.h"
 
 #include <span>
 #include <string_view>
@@ -12,14 +13,13 @@
 
 namespace velmora {
 
-using TStressTable = std::array<std::array<TStationArray, 2>, 4>;
 using TTendonArray = std::array<double, MaxTendons>;
 
 // Every type of value that a field of our records can hold.
 template <class R>
 using TFieldMember =
     std::variant<bool R::*, std::int32_t R::*, double R::*, std::string R::*, TTendonArray R::*,
-                 TStationArray R::*, TStressTable R::*, std::array<TTendon, MaxTendons> R::*,
+                 TStationArray R::*, TServiceStresses R::*, std::array<TTendon, MaxTendons> R::*,
                  std::array<TPointLoad, MaxPointLoads> R::*, std::array<TLayer, MaxLayers> R::*,
                  std::array<TCheck, MaxChecks> R::*, TUlsState R::*, TShearState R::*,
                  TCrackState R::*>;

@@ -1,5 +1,5 @@
 // The built-in example beam and the validation of an input record.
-#include "uCalc.h"
+#include "uInput.h"
 #include "used_rows.h"
 
 namespace velmora {

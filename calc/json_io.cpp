@@ -1,6 +1,7 @@
 // The records as JSON: every field under its own name, in the order of the field lists. Reading
 // patches a record: keys that are absent keep the record's values.
 #include "field_table.h"
+#include "uCalcJson.h"
 #include "uText.h"
 
 #include <array>

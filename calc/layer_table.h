@@ -3,7 +3,8 @@
 // The sums are those of IntegrateLayers (0, y), with the constants of each layer worked out once.
 #pragma once
 
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uResults.h"
 
 namespace velmora {
 

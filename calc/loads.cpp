@@ -1,7 +1,8 @@
 // Internal forces of the simply supported span at the 41 stations and their combinations
 // (EN 1990 6.10 and the three service combinations).
+#include "stage_helpers.h"
 #include "station_choice.h"
-#include "uCalc.h"
+#include "uCalculate.h"
 #include "used_rows.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 // The Magnel diagram at the critical section: the four classic stress limits as lines in the
 // plane of the inverse prestress and the eccentricity, and where the present design stands.
-#include "uCalc.h"
+#include "uFormulas.h"
+#include "uMagnel.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,8 @@
 // Concrete and steel properties (EN 1992-1-1 Table 3.1, 3.1.2, 3.1.6, 3.1.7, 3.3.7) and the
 // relaxation loss of the prestressing steel (3.3.2).
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 
 #include <cmath>
 

@@ -1,6 +1,8 @@
 // Net section (gross minus the ducts: carries the prestress and the self weight) and ideal
 // section (net plus the transformed steel: carries every later load) at every station.
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "used_rows.h"
 
 #include <numbers>

@@ -1,5 +1,6 @@
 // Walks over the field lists: the non-finite check of the driver and the record comparison.
 #include "field_table.h"
+#include "uCalcJson.h"
 #include "uText.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 // Prestressing force through the life of the beam: stressing stress (5.10.2.1), immediate losses
 // of either method, time-dependent losses (5.10.6) and the transmission length (8.10.2.2).
 #include "end_distance.h"
+#include "stage_helpers.h"
 #include "tendon_level.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "uText.h"
 #include "used_rows.h"
 

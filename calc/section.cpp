@@ -1,6 +1,8 @@
 // The T section as layers of linearly varying width, its effective flange width (5.3.2.1) and its
 // area properties by exact integration.
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "uText.h"
 
 #include <algorithm>

@@ -2,8 +2,10 @@
 // flange (6.2.4) and the minimum longitudinal reinforcement (9.2.1.1).
 #include "end_distance.h"
 #include "layer_table.h"
+#include "stage_helpers.h"
 #include "station_choice.h"
-#include "uCalc.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "used_rows.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Service stresses at the top and bottom fibre (EN 1992-1-1 5.10.9, 7.2).
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 
 namespace velmora {
 

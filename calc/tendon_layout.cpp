@@ -1,6 +1,8 @@
 // Where the prestressing steel lies: parabolic cables over the member length (post-tensioned) or
 // straight strand layers (pretensioned), and their resultant at every station.
-#include "uCalc.h"
+#include "stage_helpers.h"
+#include "uCalculate.h"
+#include "uFormulas.h"
 #include "used_rows.h"
 
 namespace velmora {

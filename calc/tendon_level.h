@@ -3,7 +3,7 @@
 // linear-creep limit at transfer (3.1.4(4)).
 #pragma once
 
-#include "uCalc.h"
+#include "uResults.h"
 
 namespace velmora {
 

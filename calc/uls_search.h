@@ -2,7 +2,8 @@
 // sign is already certain taken as known (bending.cpp says why both give the same bits).
 #pragma once
 
-#include "uCalc.h"
+#include "uInput.h"
+#include "uResults.h"
 
 namespace velmora {
 

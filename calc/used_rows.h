@@ -2,7 +2,7 @@
 // (LoadCount) rows, and of the tendons only those with strands.
 #pragma once
 
-#include "uCalc.h"
+#include "uInput.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -76,9 +76,7 @@ TOutcome TEvaluator::Verdict(const TCounts& counts) {
     if (Outcome.Error.empty()) {
         // The bending row as the checks table builds it, with the table's own pass rule.
         const int i = Outcome.IUls;
-        Outcome.CheckCount = 0;
-        AddCheck(Outcome, "", "", "", Outcome.MEd[i] / 1e6, Outcome.MRd[i] / 1e6);
-        if (!Outcome.Checks[0].Ok) {
+        if (!CheckPasses(Outcome.MEd[i] / 1e6, Outcome.MRd[i] / 1e6)) {
             Fault.clear();
             TOutcome outcome;
             outcome.Evaluated = true;

@@ -1,6 +1,7 @@
 // Bending resistance by strain compatibility: the steel law, the bond limit of pretensioned
 // strands, the neutral axis at failure and the governing station.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

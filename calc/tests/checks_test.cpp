@@ -1,6 +1,7 @@
 // The checks table: the tolerance rule, the capacity, the fibre-stress extremes, the rows of each
 // exposure group and the example beam's verdict.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Crack width: the cracked prestressed section, the governing station and the bond and spacing
 // factors of each reinforcement case.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // function evaluated at every point.
 #include "design_runs.h"
 #include "layer_table.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

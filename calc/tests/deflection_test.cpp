@@ -1,5 +1,6 @@
 // Deflection by the unit-load method, the cracked long-term curvature and the cracking moment.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

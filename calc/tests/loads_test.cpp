@@ -1,5 +1,6 @@
 // Internal forces at the stations and their combinations.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Concrete and steel properties, creep, shrinkage and relaxation.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Prestressing force, immediate and time-dependent losses, transmission length.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Layers, effective width and area properties of the T section.
 #include "design_runs.h"
 #include "layer_table.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

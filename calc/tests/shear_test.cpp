@@ -1,6 +1,7 @@
 // Shear: the governing station, the prestress share of the shear force, the web width and strut
 // factor of VRd,max, the two forms of VRd,c and the web-flange shear.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The station of the largest value on a symmetric beam: the mirrored stations x and L − x differ
 // only by rounding, and every choice takes the left one (the first), whatever the last digits
 // say.
+#include "stage_helpers.h"
 #include "station_choice.h"
 #include "uCalc.h"
 

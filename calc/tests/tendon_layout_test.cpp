@@ -1,5 +1,6 @@
 // Tendon profile, resultant and the net and ideal sections.
 #include "design_runs.h"
+#include "stage_helpers.h"
 #include "uCalc.h"
 
 #include <gtest/gtest.h>
