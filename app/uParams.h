@@ -68,6 +68,10 @@ constexpr std::array<int, 14> FckTable = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70
 // The tendon grid (8 rows) and the point-load grid (6 rows), three value columns each.
 constexpr int TendonRows = 8;
 constexpr int LoadRows = 6;
+// One grid row for every entry of the record's tables: the transfer neither drops a row the user
+// typed nor leaves an entry of the record that no row can show.
+static_assert(TendonRows == MaxTendons);
+static_assert(LoadRows == MaxPointLoads);
 constexpr int GridColumns = 3;
 std::span<const std::string_view>
 TendonGridHeader();                                 // "R.br.", "Broj užadi", "y sredina", "y kraj"

@@ -6,9 +6,9 @@
 #include "station_choice.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
+#include "uRows.h"
 #include "uls_memo.h"
 #include "uls_search.h"
-#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "tendon_level.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 #include <algorithm>
 #include <cmath>

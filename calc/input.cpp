@@ -1,6 +1,6 @@
 // The built-in example beam and the validation of an input record.
 #include "uInput.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 // plane of the inverse prestress and the eccentricity, and where the present design stands.
 #include "uFormulas.h"
 #include "uMagnel.h"
+#include "uRows.h"
 
 #include <cmath>
 #include <limits>
@@ -44,9 +45,7 @@ TMagnelLimit Line(const TResults& results, int i, const TStressLimit& limit, dou
 
 TMagnel MagnelDiagram(const TInput& input, const TResults& results) {
     TMagnel m;
-    const int i = results.ICrit < 0               ? 0
-                  : results.ICrit >= StationCount ? StationCount - 1
-                                                  : results.ICrit;
+    const int i = StationIndex(results.ICrit);
     const double p0 = results.Pm0Eff[i];
     const double share = p0 > 0 ? results.PmInfEff[i] / p0 : 0.0;
     m.I = i;

@@ -3,7 +3,7 @@
 #include "stage_helpers.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 #include <numbers>
 

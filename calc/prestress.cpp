@@ -5,8 +5,8 @@
 #include "tendon_level.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
+#include "uRows.h"
 #include "uText.h"
-#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "station_choice.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 #include <algorithm>
 #include <cmath>

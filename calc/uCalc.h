@@ -2,6 +2,7 @@
 //   uSizes.h       the stations and the sizes of the tables
 //   uInput.h       TInput with its rows, SetDefaults, Validate
 //   uResults.h     TResults (the nested records in uResultParts.h)
+//   uRows.h        the rows of the tables in use, UsedTendons, a station index within the beam
 //   uCalculate.h   Calculate, CalculateThrough, the thirteen stages, TCalcError
 //   uFormulas.h    formulas the figures and the report evaluate again (TendonY, StressAt …)
 //   uMagnel.h      the Magnel diagram at the critical section
@@ -14,4 +15,5 @@
 #include "uInput.h"
 #include "uMagnel.h"
 #include "uResults.h"
+#include "uRows.h"
 #include "uSizes.h"

@@ -61,7 +61,7 @@ void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input,
     int F = t + RoundPx(0.42 * s * input.H);
     BoldLabel(dc, E, F, "Natege u sredini raspona:", AlignLeft);
     F = F + U + 8;
-    for (int k = 1; k <= TendonRows(input); ++k) {
+    for (int k = 1; k <= TendonRowCount(input); ++k) {
         const TTendon& tendon = input.Tendons[k - 1];
         if (tendon.Strands <= 0) {
             continue;

@@ -89,8 +89,7 @@ void WriteLayerTable(TReportContext& ctx, const TResults& res) {
     BeginCaptionedTable(ctx, "Slojevi presjeka (y od gornjeg ruba)", {20, 30, 30, 35, 35},
                         {"Sloj", "$b_{gore}$ / $b_{dolje}$ [mm]", "$y_{1}$ / $y_{2}$ [mm]",
                          "$A_{i}$ [$\\text{mm}^{2}$]", "$y_{i}$ [mm]"});
-    const int count = std::clamp<std::int32_t>(res.LayerCount, 0, MaxLayers);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= LayerRowCount(res); ++k) {
         const TLayer& layer = res.Layers[k - 1];
         const TLayerSums sums = LayerSums(layer);
         AddRow(ctx, {FmtI(k), Fmt0(layer.B1) + " / " + Fmt0(layer.B2),

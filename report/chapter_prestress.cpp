@@ -167,7 +167,7 @@ void WriteForceAlongBeam(TReportContext& ctx, const TResults& res) {
 } // namespace
 
 void WritePrestress(TReportContext& ctx, const TInput& in, const TResults& res) {
-    const int c = Station(res.ICrit);
+    const int c = StationIndex(res.ICrit);
     Heading1(ctx, "6. Sila prednapinjanja i gubici");
     Heading2(ctx, "6.1 Početna sila (5.10.2.1)");
     AddEq(ctx,

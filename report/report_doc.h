@@ -93,10 +93,5 @@ std::string Ge(const TResults& res, std::string_view checkTitle);
 // numerator / denominator; a zero denominator or a non-finite quotient throws TReportError
 // naming the quantity.
 double Quotient(double numerator, double denominator, std::string_view quantity);
-// A station index of the results, kept within the 41 stations.
-int Station(std::int32_t index);
-// The tendon and point-load rows the input uses, kept within their tables.
-int TendonRowCount(const TInput& in);
-int LoadRowCount(const TInput& in);
 
 } // namespace velmora

@@ -82,8 +82,7 @@ namespace {
 
 // Whether the row with this title fails; a missing row does not.
 bool CheckFails(const TResults& res, std::string_view title) {
-    const int count = std::clamp<std::int32_t>(res.CheckCount, 0, MaxChecks);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < CheckRowCount(res); ++k) {
         if (res.Checks[k].Title == title) {
             return !res.Checks[k].Ok;
         }
@@ -108,18 +107,6 @@ double Quotient(double numerator, double denominator, std::string_view quantity)
                            " ne može se izračunati (dijeljenje s nulom).");
     }
     return q;
-}
-
-int Station(std::int32_t index) {
-    return std::clamp<std::int32_t>(index, 0, StationCount - 1);
-}
-
-int TendonRowCount(const TInput& in) {
-    return std::clamp<std::int32_t>(in.TendonCount, 0, MaxTendons);
-}
-
-int LoadRowCount(const TInput& in) {
-    return std::clamp<std::int32_t>(in.LoadCount, 0, MaxPointLoads);
 }
 
 } // namespace velmora
