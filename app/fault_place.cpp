@@ -62,7 +62,7 @@ std::optional<TCellPlace> TendonMid(const TFormState& form, const TInput& input)
 
 std::optional<TCellPlace> TendonEnd(const TFormState& form, const TInput& input) {
     return LastTendon(form, input, 2, [&input](const TTendon& t) {
-        return !input.Mode && (t.YEnd <= 0 || t.YEnd >= input.H);
+        return Method(input) == TMethod::PostTensioned && (t.YEnd <= 0 || t.YEnd >= input.H);
     });
 }
 

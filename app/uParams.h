@@ -49,6 +49,18 @@ struct TListInfo {
     int DefaultPosition; // position when the project file lacks the key
 };
 
+// The choices of the method, cement, exposure, relaxation and stressing-ends lists, in the order
+// of their items: the one place where a list position meets the record's choice.
+constexpr std::array<TMethod, 2> MethodChoices = {TMethod::PostTensioned, TMethod::Pretensioned};
+constexpr std::array<TCementClass, 3> CementChoices = {TCementClass::S, TCementClass::N,
+                                                       TCementClass::R};
+constexpr std::array<TExposure, 3> ExposureChoices = {TExposure::X0_XC1, TExposure::XC2_XC4,
+                                                      TExposure::XD_XS};
+constexpr std::array<TRelaxationClass, 3> RelaxationChoices = {
+    TRelaxationClass::Class1, TRelaxationClass::Class2, TRelaxationClass::Class3};
+constexpr std::array<TStressingEnds, 2> EndsChoices = {TStressingEnds::OneEnd,
+                                                       TStressingEnds::BothEnds};
+
 const TListInfo& ListInfo(TList list);
 // A caption as messages quote it: without its trailing colon ("Razred betona").
 std::string_view CaptionName(std::string_view caption);

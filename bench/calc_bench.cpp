@@ -8,7 +8,8 @@ namespace {
 void CalculateExample(benchmark::State& state, bool pretensioned) {
     velmora::TInput input;
     velmora::SetDefaults(input);
-    input.Mode = pretensioned;
+    velmora::SetMethod(input, pretensioned ? velmora::TMethod::Pretensioned
+                                           : velmora::TMethod::PostTensioned);
     velmora::TResults results;
     for (auto _ : state) {
         velmora::Calculate(input, results);
@@ -30,7 +31,8 @@ void BM_CalculatePretensioned(benchmark::State& state) {
 void FirstStages(benchmark::State& state, bool pretensioned) {
     velmora::TInput input;
     velmora::SetDefaults(input);
-    input.Mode = pretensioned;
+    velmora::SetMethod(input, pretensioned ? velmora::TMethod::Pretensioned
+                                           : velmora::TMethod::PostTensioned);
     velmora::TResults results;
     for (auto _ : state) {
         results.Error = velmora::Validate(input);
@@ -60,12 +62,12 @@ void BM_Stages1To7Pretensioned(benchmark::State& state) {
 velmora::TInput HardCase() {
     velmora::TInput input;
     velmora::SetDefaults(input);
-    input.Mode = true;
+    velmora::SetMethod(input, velmora::TMethod::Pretensioned);
     input.RSup = 1.05;
     input.RInf = 0.95;
     input.Sig0 = 1000;
     input.Psi2 = 0.3;
-    input.Expo = 1;
+    velmora::SetExposure(input, velmora::TExposure::XC2_XC4);
     input.TendonCount = 8;
     for (int k = 0; k < 8; ++k) {
         input.Tendons[k] = velmora::TTendon{2, 60.0 + 40 * k, 0};

@@ -2,6 +2,7 @@
 // plane of the inverse prestress and the eccentricity, and where the present design stands.
 #include "uFormulas.h"
 #include "uMagnel.h"
+#include "uOptions.h"
 #include "uRows.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ TMagnel MagnelDiagram(const TInput& input, const TResults& results) {
     m.XM = results.X[i] / 1000;
     m.E = results.Dp[i] - results.Yn[i];
     m.U = p0 > 0 ? 1 / p0 : std::numeric_limits<double>::infinity();
-    const double half = input.Mode ? input.DiaS / 2 : input.DuctD / 2;
+    const double half = Method(input) == TMethod::Pretensioned ? input.DiaS / 2 : input.DuctD / 2;
     m.EMax = input.H - results.Yn[i] - half - 50;
 
     const double h = input.H;

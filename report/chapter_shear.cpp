@@ -62,16 +62,17 @@ void WriteFlangeShear(TReportContext& ctx, const TInput& in, const TResults& res
 }
 
 void WriteExposure(TReportContext& ctx, const TInput& in, const TResults& res) {
-    if (in.Expo == 0) {
+    const TExposure exposure = Exposure(in);
+    if (exposure == TExposure::X0_XC1) {
         AddPar(ctx, "Razred izloženosti X0/XC1: $w_{max}$ = " + Fmt2(in.WMax) +
                         " mm za čestu kombinaciju.");
-    } else if (in.Expo == 1) {
+    } else if (exposure == TExposure::XC2_XC4) {
         AddPar(ctx, "Razred izloženosti XC2–XC4: $w_{max}$ = " + Fmt2(in.WMax) +
                         " mm za čestu kombinaciju i dekompresija za nazovistalnu kombinaciju.");
     } else {
         AddPar(ctx, "Razred izloženosti XD/XS: dekompresija za čestu kombinaciju.");
     }
-    if (in.Expo >= 1) {
+    if (exposure != TExposure::X0_XC1) {
         AddPar(ctx, "Dekompresija: beton mora biti u tlaku najmanje 25 mm od natege ili zaštitne "
                     "cijevi prema vlačnom rubu. Najnepovoljniji presjek je x = " +
                         Fmt2(res.X[StationIndex(res.IDec)] / 1000) +
@@ -157,7 +158,7 @@ void WriteShear(TReportContext& ctx, const TInput& in, const TResults& res) {
                     " m (udaljenost od ležaja najmanje d).");
     AddEq(ctx, R"(d=\frac{A_{p}\cdot d_{p}+A_{s1}\cdot d_{s1}}{A_{p}+A_{s1}}=)" + Fmt1(S.D) +
                    R"(\text{ mm},\;\;z=0,9\cdot d=)" + Fmt1(S.Z) + R"(\text{ mm})");
-    if (!in.Mode) {
+    if (Method(in) == TMethod::PostTensioned) {
         AddPar(ctx, "Vertikalna komponenta sile u nagnutom kabelu smanjuje poprečnu silu:");
         AddEq(ctx, R"(V_{p}=P_{m\infty}\cdot \text{tan}\alpha=)" + FmtKN(S.Vp) + R"(\text{ kN})");
     }

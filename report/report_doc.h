@@ -66,7 +66,7 @@ std::string VerdictText(bool ok);
 // "mm2" and "mm2/m" with the power typeset; any other unit unchanged.
 std::string UnitText(std::string_view unit);
 // The relaxation-loss factor of EN 1992-1-1 (3.28)-(3.30) for class 1, 2 or 3 in formula notation.
-std::string RelaxationText(std::int32_t cls);
+std::string RelaxationText(TRelaxationClass cls);
 
 // Relations that state a value satisfies its limit.
 
