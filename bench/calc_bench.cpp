@@ -5,11 +5,16 @@
 
 namespace {
 
-void CalculateExample(benchmark::State& state, bool pretensioned) {
+velmora::TInput Example(bool pretensioned) {
     velmora::TInput input;
     velmora::SetDefaults(input);
     velmora::SetMethod(input, pretensioned ? velmora::TMethod::Pretensioned
                                            : velmora::TMethod::PostTensioned);
+    return input;
+}
+
+void CalculateExample(benchmark::State& state, bool pretensioned) {
+    const velmora::TInput input = Example(pretensioned);
     velmora::TResults results;
     for (auto _ : state) {
         velmora::Calculate(input, results);
@@ -29,10 +34,7 @@ void BM_CalculatePretensioned(benchmark::State& state) {
 // The first seven stages alone (materials to prestress), as the driver runs them minus its
 // non-finite checks.
 void FirstStages(benchmark::State& state, bool pretensioned) {
-    velmora::TInput input;
-    velmora::SetDefaults(input);
-    velmora::SetMethod(input, pretensioned ? velmora::TMethod::Pretensioned
-                                           : velmora::TMethod::PostTensioned);
+    const velmora::TInput input = Example(pretensioned);
     velmora::TResults results;
     for (auto _ : state) {
         results.Error = velmora::Validate(input);

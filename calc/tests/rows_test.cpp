@@ -44,49 +44,24 @@ TEST(UsedTendons, SkipsRowsWithoutStrandsAndStopsAtTheCount) {
     }
 }
 
-// Each count of the records read through its helper: the count itself within the table, the
-// nearest end of the table outside it.
-TEST(RowCounts, StayWithinTheirTables) {
-    struct TCase {
-        const char* Name;
-        int Table;
-        int (*Read)(std::int32_t count);
-    };
-    const TCase cases[] = {
-        {"TendonRowCount", MaxTendons,
-         [](std::int32_t n) {
-             TInput input;
-             input.TendonCount = n;
-             return TendonRowCount(input);
-         }},
-        {"PointLoadRowCount", MaxPointLoads,
-         [](std::int32_t n) {
-             TInput input;
-             input.LoadCount = n;
-             return PointLoadRowCount(input);
-         }},
-        {"CheckRowCount", MaxChecks,
-         [](std::int32_t n) {
-             TResults results;
-             results.CheckCount = n;
-             return CheckRowCount(results);
-         }},
-        {"LayerRowCount", MaxLayers,
-         [](std::int32_t n) {
-             TResults results;
-             results.LayerCount = n;
-             return LayerRowCount(results);
-         }},
-    };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(c.Read(-1), 0) << c.Name;
-        EXPECT_EQ(c.Read(0), 0) << c.Name;
-        EXPECT_EQ(c.Read(2), 2) << c.Name;
-        EXPECT_EQ(c.Read(c.Table), c.Table) << c.Name;
-        EXPECT_EQ(c.Read(c.Table + 1), c.Table) << c.Name;
-        EXPECT_EQ(c.Read(INT32_MIN), 0) << c.Name;
-        EXPECT_EQ(c.Read(INT32_MAX), c.Table) << c.Name;
+// A count of a record read through its helper: the count itself within the table, the nearest
+// end of the table outside it.
+template <class R>
+void ExpectWithinTable(const char* name, std::int32_t R::*count, int (*read)(const R&), int table) {
+    const std::int32_t counts[] = {INT32_MIN, -1, 0, 2, table, table + 1, INT32_MAX};
+    const int expected[] = {0, 0, 0, 2, table, table, table};
+    for (int c = 0; c < 7; ++c) {
+        R record{};
+        record.*count = counts[c];
+        EXPECT_EQ(read(record), expected[c]) << name << " " << counts[c];
     }
+}
+
+TEST(RowCounts, StayWithinTheirTables) {
+    ExpectWithinTable("TendonRowCount", &TInput::TendonCount, TendonRowCount, MaxTendons);
+    ExpectWithinTable("PointLoadRowCount", &TInput::LoadCount, PointLoadRowCount, MaxPointLoads);
+    ExpectWithinTable("CheckRowCount", &TResults::CheckCount, CheckRowCount, MaxChecks);
+    ExpectWithinTable("LayerRowCount", &TResults::LayerCount, LayerRowCount, MaxLayers);
 }
 
 TEST(StationIndex, StaysOnTheBeam) {
