@@ -1,7 +1,8 @@
 // Chapters 1 to 3: the input data, the material properties and the section properties.
 #include "report_doc.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,8 @@ const std::vector<int> ThreeColumns = {95, 35, 25};
 const std::vector<std::string> ThreeColumnHeader = {"Veličina", "Vrijednost", "Jedinica"};
 
 std::string CementClassText(TCementClass cls) {
-    switch (cls) {
-    case TCementClass::S:
-        return "S";
-    case TCementClass::N:
-        return "N";
-    case TCementClass::R:
-        break;
-    }
-    return "R";
+    static constexpr std::array<const char*, 3> Names = {"S", "N", "R"}; // by the record's number
+    return Names[static_cast<std::size_t>(cls)];
 }
 
 void WriteGeometryTable(TReportContext& ctx, const TInput& in) {

@@ -2,7 +2,6 @@
 #include "report_doc.h"
 #include "uDocx.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmora {

@@ -2,7 +2,6 @@
 #include "report_doc.h"
 #include "uText.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
