@@ -1,7 +1,6 @@
 // The control behind each validation message.
 #include "uFaultPlace.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -46,8 +45,7 @@ template <typename TFails>
 std::optional<TCellPlace> LastTendon(const TFormState& form, const TInput& input, int column,
                                      TFails fails) {
     std::optional<TCellPlace> place;
-    const int count = std::min<int>(input.TendonCount, MaxTendons);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < TendonRowCount(input); ++k) {
         const TTendon& tendon = input.Tendons[static_cast<std::size_t>(k)];
         const int row = TendonGridRow(form, k);
         if (tendon.Strands > 0 && row >= 0 && fails(tendon)) {
@@ -64,7 +62,7 @@ std::optional<TCellPlace> TendonMid(const TFormState& form, const TInput& input)
 
 std::optional<TCellPlace> TendonEnd(const TFormState& form, const TInput& input) {
     return LastTendon(form, input, 2, [&input](const TTendon& t) {
-        return !input.Mode && (t.YEnd <= 0 || t.YEnd >= input.H);
+        return Method(input) == TMethod::PostTensioned && (t.YEnd <= 0 || t.YEnd >= input.H);
     });
 }
 
@@ -84,8 +82,7 @@ std::optional<TCellPlace> Geometry(const TFormState& form, const TInput& input) 
 
 std::optional<TCellPlace> LoadOutsideSpan(const TFormState& form, const TInput& input) {
     std::optional<TCellPlace> place;
-    const int count = std::min<int>(input.LoadCount, MaxPointLoads);
-    for (int j = 0; j < count; ++j) {
+    for (int j = 0; j < PointLoadRowCount(input); ++j) {
         const TPointLoad& load = input.Loads[static_cast<std::size_t>(j)];
         const int row = LoadGridRow(form, j);
         if ((load.A < 0 || load.A > input.L) && row >= 0) {

@@ -156,6 +156,11 @@ constexpr std::array<std::string_view, 3> RelItems = {
 constexpr std::array<std::string_view, 2> EndsItems = {"Jednog kraja", "Oba kraja"};
 
 static_assert(FckItems.size() == FckTable.size());
+static_assert(ModeItems.size() == MethodChoices.size());
+static_assert(CemItems.size() == CementChoices.size());
+static_assert(ExpoItems.size() == ExposureChoices.size());
+static_assert(RelItems.size() == RelaxationChoices.size());
+static_assert(EndsItems.size() == EndsChoices.size());
 
 const std::array<TListInfo, ListCount> Lists = {{
     {"Mode", "Način napinjanja:", ModeItems, 0},

@@ -73,21 +73,20 @@ void ReadParam(const TFormState& form, std::string_view key, double& value) {
     value = parsed;
 }
 
-// A position the lists would show for a record value outside them: the value the calculation
-// treats it as (cement and relaxation classes act as R and class 2, exposure above 2 as 2).
-int ListPosition(TList list, int value) {
-    const TListInfo& info = ListInfo(list);
-    if (value >= 0 && static_cast<std::size_t>(value) < info.Items.size()) {
-        return value;
+// The position of a choice in its list. A record number outside a list shows as the choice the
+// calculation treats it as, because the record's choices are read by name.
+template <class TChoice, std::size_t N>
+int PositionOf(const std::array<TChoice, N>& choices, TChoice choice) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (choices[k] == choice) {
+            return static_cast<int>(k);
+        }
     }
-    if (list == TList::Expo && value > 0) {
-        return static_cast<int>(info.Items.size()) - 1;
-    }
-    return info.DefaultPosition;
+    return 0; // every choice has its item
 }
 
 void ListsToForm(const TInput& input, TFormState& form) {
-    form.List(TList::Mode) = input.Mode ? 1 : 0;
+    form.List(TList::Mode) = PositionOf(MethodChoices, Method(input));
     int fck = 0;
     const double rounded = RoundHalfEven(input.Fck);
     for (std::size_t i = 0; i < FckTable.size(); ++i) {
@@ -97,11 +96,10 @@ void ListsToForm(const TInput& input, TFormState& form) {
         }
     }
     form.List(TList::Fck) = fck;
-    form.List(TList::Cem) = ListPosition(TList::Cem, input.Cem);
-    form.List(TList::Expo) = ListPosition(TList::Expo, input.Expo);
-    form.List(TList::Rel) =
-        ListPosition(TList::Rel, input.Rel >= 1 && input.Rel <= 3 ? input.Rel - 1 : -1);
-    form.List(TList::Ends) = input.Ends ? 1 : 0;
+    form.List(TList::Cem) = PositionOf(CementChoices, CementClass(input));
+    form.List(TList::Expo) = PositionOf(ExposureChoices, Exposure(input));
+    form.List(TList::Rel) = PositionOf(RelaxationChoices, RelaxationClass(input));
+    form.List(TList::Ends) = PositionOf(EndsChoices, StressingEnds(input));
 }
 
 void GridsToForm(const TInput& input, TFormState& form) {
@@ -138,12 +136,15 @@ int CheckedPosition(const TFormState& form, TList list) {
 }
 
 void ListsToInput(const TFormState& form, TInput& input) {
-    input.Mode = CheckedPosition(form, TList::Mode) != 0;
-    input.Fck = FckTable[static_cast<std::size_t>(CheckedPosition(form, TList::Fck))];
-    input.Cem = CheckedPosition(form, TList::Cem);
-    input.Expo = CheckedPosition(form, TList::Expo);
-    input.Rel = CheckedPosition(form, TList::Rel) + 1;
-    input.Ends = CheckedPosition(form, TList::Ends) == 1;
+    const auto at = [&form](TList list) {
+        return static_cast<std::size_t>(CheckedPosition(form, list));
+    };
+    SetMethod(input, MethodChoices[at(TList::Mode)]);
+    input.Fck = FckTable[at(TList::Fck)];
+    SetCementClass(input, CementChoices[at(TList::Cem)]);
+    SetExposure(input, ExposureChoices[at(TList::Expo)]);
+    SetRelaxationClass(input, RelaxationChoices[at(TList::Rel)]);
+    SetStressingEnds(input, EndsChoices[at(TList::Ends)]);
 }
 
 void TendonsToInput(const TFormState& form, TInput& input) {

@@ -49,6 +49,18 @@ struct TListInfo {
     int DefaultPosition; // position when the project file lacks the key
 };
 
+// The choices of the method, cement, exposure, relaxation and stressing-ends lists, in the order
+// of their items: the one place where a list position meets the record's choice.
+constexpr std::array<TMethod, 2> MethodChoices = {TMethod::PostTensioned, TMethod::Pretensioned};
+constexpr std::array<TCementClass, 3> CementChoices = {TCementClass::S, TCementClass::N,
+                                                       TCementClass::R};
+constexpr std::array<TExposure, 3> ExposureChoices = {TExposure::X0_XC1, TExposure::XC2_XC4,
+                                                      TExposure::XD_XS};
+constexpr std::array<TRelaxationClass, 3> RelaxationChoices = {
+    TRelaxationClass::Class1, TRelaxationClass::Class2, TRelaxationClass::Class3};
+constexpr std::array<TStressingEnds, 2> EndsChoices = {TStressingEnds::OneEnd,
+                                                       TStressingEnds::BothEnds};
+
 const TListInfo& ListInfo(TList list);
 // A caption as messages quote it: without its trailing colon ("Razred betona").
 std::string_view CaptionName(std::string_view caption);
@@ -68,6 +80,10 @@ constexpr std::array<int, 14> FckTable = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70
 // The tendon grid (8 rows) and the point-load grid (6 rows), three value columns each.
 constexpr int TendonRows = 8;
 constexpr int LoadRows = 6;
+// One grid row for every entry of the record's tables: the transfer neither drops a row the user
+// typed nor leaves an entry of the record that no row can show.
+static_assert(TendonRows == MaxTendons);
+static_assert(LoadRows == MaxPointLoads);
 constexpr int GridColumns = 3;
 std::span<const std::string_view>
 TendonGridHeader();                                 // "R.br.", "Broj užadi", "y sredina", "y kraj"

@@ -5,10 +5,16 @@
 
 namespace {
 
-void CalculateExample(benchmark::State& state, bool pretensioned) {
+velmora::TInput Example(bool pretensioned) {
     velmora::TInput input;
     velmora::SetDefaults(input);
-    input.Mode = pretensioned;
+    velmora::SetMethod(input, pretensioned ? velmora::TMethod::Pretensioned
+                                           : velmora::TMethod::PostTensioned);
+    return input;
+}
+
+void CalculateExample(benchmark::State& state, bool pretensioned) {
+    const velmora::TInput input = Example(pretensioned);
     velmora::TResults results;
     for (auto _ : state) {
         velmora::Calculate(input, results);
@@ -28,9 +34,7 @@ void BM_CalculatePretensioned(benchmark::State& state) {
 // The first seven stages alone (materials to prestress), as the driver runs them minus its
 // non-finite checks.
 void FirstStages(benchmark::State& state, bool pretensioned) {
-    velmora::TInput input;
-    velmora::SetDefaults(input);
-    input.Mode = pretensioned;
+    const velmora::TInput input = Example(pretensioned);
     velmora::TResults results;
     for (auto _ : state) {
         results.Error = velmora::Validate(input);
@@ -60,12 +64,12 @@ void BM_Stages1To7Pretensioned(benchmark::State& state) {
 velmora::TInput HardCase() {
     velmora::TInput input;
     velmora::SetDefaults(input);
-    input.Mode = true;
+    velmora::SetMethod(input, velmora::TMethod::Pretensioned);
     input.RSup = 1.05;
     input.RInf = 0.95;
     input.Sig0 = 1000;
     input.Psi2 = 0.3;
-    input.Expo = 1;
+    velmora::SetExposure(input, velmora::TExposure::XC2_XC4);
     input.TendonCount = 8;
     for (int k = 0; k < 8; ++k) {
         input.Tendons[k] = velmora::TTendon{2, 60.0 + 40 * k, 0};

@@ -6,9 +6,10 @@
 #include "station_choice.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
+#include "uOptions.h"
+#include "uRows.h"
 #include "uls_memo.h"
 #include "uls_search.h"
-#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,7 +336,7 @@ double SteelStress(double eps, double E, double f) {
 }
 
 double BondLimit(const TInput& input, const TResults& results, int i) {
-    if (!input.Mode) {
+    if (Method(input) == TMethod::PostTensioned) {
         return 1e9;
     }
     const double s = EndDistance(input, results, i);

@@ -4,7 +4,8 @@
 #include "tendon_level.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,12 @@ void Decompression(const TInput& input, TResults& results) {
     results.SigDec = -1e9;
     results.IDec = MidStation;
     results.YDec = 0;
-    if (input.Expo < 1) {
+    const TExposure exposure = Exposure(input);
+    if (exposure == TExposure::X0_XC1) {
         return;
     }
-    const TStationArray& moment = input.Expo == 1 ? results.Mqp : results.Mf;
-    const double half = input.Mode ? input.DiaS / 2 : input.DuctD / 2;
+    const TStationArray& moment = exposure == TExposure::XC2_XC4 ? results.Mqp : results.Mf;
+    const double half = Method(input) == TMethod::Pretensioned ? input.DiaS / 2 : input.DuctD / 2;
     for (int i = 0; i < StationCount; ++i) {
         double ymin = 1e9;
         for (const auto& [k, tendon] : UsedTendons(input)) {
@@ -134,11 +136,12 @@ void BuildChecks(const TInput& input, TResults& results) {
              0.75 * input.Fpk);
 
     Decompression(input, r);
-    if (input.Expo >= 1) {
+    const TExposure exposure = Exposure(input);
+    if (exposure != TExposure::X0_XC1) {
         AddCheck(r, "Dekompresija (25 mm ispod natege u tlaku)", "7.3.1(5), T.7.1N", "MPa",
                  r.SigDec, 0);
     }
-    if (input.Expo <= 1) {
+    if (exposure != TExposure::XD_XS) {
         AddCheck(r, "Širina pukotina, česta kombinacija", "7.3.4, T.7.1N", "mm", r.Crack.Wk,
                  input.WMax);
     }

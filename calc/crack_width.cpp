@@ -5,7 +5,8 @@
 #include "station_choice.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,7 @@ void CalcCrackWidth(const TInput& input, TResults& results) {
     const double alphaE = input.Es / results.Ecm;
     double xi = 0;   // bond ratio of prestressing steel to ribbed bars, Table 6.2
     double phiP = 0; // equivalent diameter of the tendon
-    if (input.Mode) {
+    if (Method(input) == TMethod::Pretensioned) {
         xi = 0.6;
         phiP = 1.75 * input.DiaS / 3;
     } else {

@@ -1,6 +1,7 @@
 // Creep coefficient (Annex B.1) and shrinkage strains (3.1.4, Annex B.2).
 #include "stage_helpers.h"
 #include "uCalculate.h"
+#include "uOptions.h"
 #include "uText.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ void Creep(const TInput& input, TResults& r) {
     const double h0 = r.H0;
     const double fcm = r.Fcm;
     double alpha = 1; // (B.9): cement class S -1, N 0, R +1
-    if (input.Cem == 0) {
+    if (CementClass(input) == TCementClass::S) {
         alpha = -1;
-    } else if (input.Cem == 1) {
+    } else if (CementClass(input) == TCementClass::N) {
         alpha = 0;
     }
     r.T0Adj = t0 * PowOrZero(9 / (2 + PowOrZero(t0, 1.2)) + 1, alpha);
@@ -79,10 +80,10 @@ void Shrinkage(const TInput& input, TResults& r) {
     const double fcm = r.Fcm;
     double alphaDs1 = 6;
     double alphaDs2 = 0.11;
-    if (input.Cem == 0) {
+    if (CementClass(input) == TCementClass::S) {
         alphaDs1 = 3;
         alphaDs2 = 0.13;
-    } else if (input.Cem == 1) {
+    } else if (CementClass(input) == TCementClass::N) {
         alphaDs1 = 4;
         alphaDs2 = 0.12;
     }

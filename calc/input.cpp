@@ -1,6 +1,7 @@
 // The built-in example beam and the validation of an input record.
 #include "uInput.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ void SetDefaults(TInput& input) {
     input.GamG = 1.35;
     input.GamQ = 1.5;
     input.Fck = 45;
-    input.Cem = 2;
+    SetCementClass(input, TCementClass::R);
     input.T0 = 14;
     input.FckT0 = 0;
     input.RH = 70;
@@ -37,16 +38,16 @@ void SetDefaults(TInput& input) {
     input.AlfaCC = 1.0;
     input.AlfaCT = 1.0;
     input.K6 = 0.6;
-    input.Expo = 0;
+    SetExposure(input, TExposure::X0_XC1);
     input.WMax = 0.2;
     input.Fpk = 1860;
     input.Fp01k = 1640;
     input.Ep = 195000;
     input.ApS = 150;
     input.DiaS = 15.7;
-    input.Rel = 2;
+    SetRelaxationClass(input, TRelaxationClass::Class2);
     input.Rho = 2.5;
-    input.Mode = false;
+    SetMethod(input, TMethod::PostTensioned);
     input.Sig0 = 1430;
     input.TendonCount = 2;
     input.Tendons[0] = TTendon{7, 110, 450};
@@ -55,7 +56,7 @@ void SetDefaults(TInput& input) {
     input.KW = 0.005;
     input.Slip = 6;
     input.DuctD = 75;
-    input.Ends = false;
+    SetStressingEnds(input, TStressingEnds::OneEnd);
     input.LBed = 100;
     input.BedSlip = 4;
     input.TBed = 24;
@@ -89,7 +90,8 @@ std::string Validate(const TInput& input) {
         if (tendon.YMid <= 0 || tendon.YMid >= input.H) {
             message = "Položaj natege (sredina) mora biti unutar visine presjeka.";
         }
-        if (!input.Mode && (tendon.YEnd <= 0 || tendon.YEnd >= input.H)) {
+        if (Method(input) == TMethod::PostTensioned &&
+            (tendon.YEnd <= 0 || tendon.YEnd >= input.H)) {
             message = "Položaj natege (kraj nosača) mora biti unutar visine presjeka.";
         }
     }

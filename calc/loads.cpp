@@ -3,7 +3,7 @@
 #include "stage_helpers.h"
 #include "station_choice.h"
 #include "uCalculate.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 namespace velmora {
 

@@ -2,6 +2,8 @@
 // plane of the inverse prestress and the eccentricity, and where the present design stands.
 #include "uFormulas.h"
 #include "uMagnel.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 #include <cmath>
 #include <limits>
@@ -44,16 +46,14 @@ TMagnelLimit Line(const TResults& results, int i, const TStressLimit& limit, dou
 
 TMagnel MagnelDiagram(const TInput& input, const TResults& results) {
     TMagnel m;
-    const int i = results.ICrit < 0               ? 0
-                  : results.ICrit >= StationCount ? StationCount - 1
-                                                  : results.ICrit;
+    const int i = StationIndex(results.ICrit);
     const double p0 = results.Pm0Eff[i];
     const double share = p0 > 0 ? results.PmInfEff[i] / p0 : 0.0;
     m.I = i;
     m.XM = results.X[i] / 1000;
     m.E = results.Dp[i] - results.Yn[i];
     m.U = p0 > 0 ? 1 / p0 : std::numeric_limits<double>::infinity();
-    const double half = input.Mode ? input.DiaS / 2 : input.DuctD / 2;
+    const double half = Method(input) == TMethod::Pretensioned ? input.DiaS / 2 : input.DuctD / 2;
     m.EMax = input.H - results.Yn[i] - half - 50;
 
     const double h = input.H;

@@ -3,6 +3,7 @@
 #include "stage_helpers.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
+#include "uOptions.h"
 
 #include <cmath>
 
@@ -16,16 +17,16 @@ double PowOrZero(double base, double exponent) {
 }
 
 // (3.28) to (3.30); rho1000 in %, mu = σpi / fpk, t in hours.
-double RelaxRatio(std::int32_t cls, double rho1000, double mu, double t) {
+double RelaxRatio(TRelaxationClass cls, double rho1000, double mu, double t) {
     if (t <= 0) {
         return 0;
     }
-    double k1 = 0.66;
+    double k1 = 0.66; // class 2 (3.29)
     double k2 = 9.1;
-    if (cls == 1) {
+    if (cls == TRelaxationClass::Class1) { // (3.28)
         k1 = 5.39;
         k2 = 6.7;
-    } else if (cls == 3) {
+    } else if (cls == TRelaxationClass::Class3) { // (3.30)
         k1 = 1.98;
         k2 = 8.0;
     }
@@ -68,9 +69,9 @@ void StressBlock(const TInput& input, TResults& r) {
 void StrengthAtTransfer(const TInput& input, TResults& r) {
     const double fck = input.Fck;
     const double t0 = input.T0;
-    if (input.Cem == 0) {
+    if (CementClass(input) == TCementClass::S) {
         r.SCem = 0.38;
-    } else if (input.Cem == 1) {
+    } else if (CementClass(input) == TCementClass::N) {
         r.SCem = 0.25;
     } else {
         r.SCem = 0.20;

@@ -3,7 +3,8 @@
 #include "stage_helpers.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 #include <numbers>
 
@@ -27,7 +28,7 @@ void CalcNetIdealSections(const TInput& input, TResults& results) {
     for (int i = 0; i < StationCount; ++i) {
         const double x = results.X[i];
         TSectionSums sums = IntegrateLayers(results, 0, input.H);
-        if (!input.Mode) {
+        if (Method(input) == TMethod::PostTensioned) {
             for (const auto& [k, tendon] : UsedTendons(input)) {
                 AddArea(sums, -ductArea, input.H - TendonY(input, k + 1, x));
             }
@@ -38,8 +39,9 @@ void CalcNetIdealSections(const TInput& input, TResults& results) {
         // Ideal section with Ecm as the reference modulus; the grout is ignored.
         for (const auto& [k, tendon] : UsedTendons(input)) {
             // A cable fills a hole already deducted; a bonded strand displaces concrete.
-            const double area = input.Mode ? (results.AlphaP - 1) * tendon.Strands * input.ApS
-                                           : tendon.Strands * results.AlphaP * input.ApS;
+            const double area = Method(input) == TMethod::Pretensioned
+                                    ? (results.AlphaP - 1) * tendon.Strands * input.ApS
+                                    : tendon.Strands * results.AlphaP * input.ApS;
             AddArea(sums, area, input.H - TendonY(input, k + 1, x));
         }
         AddArea(sums, (results.AlphaS - 1) * input.As1, input.H - input.YAs1);

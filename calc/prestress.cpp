@@ -5,8 +5,9 @@
 #include "tendon_level.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
+#include "uOptions.h"
+#include "uRows.h"
 #include "uText.h"
-#include "used_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
     // The angle of a parabola grows linearly, so friction is one exponential over the member.
     r.CFric = input.Mu * (8 * r.Sag / (r.Lu * r.Lu) + input.KW / 1000);
     r.ThetaMid = 4 * r.Sag / r.Lu;
-    const double lmax = input.Ends ? r.Lu / 2 : r.Lu;
+    const double lmax = StressingEnds(input) == TStressingEnds::BothEnds ? r.Lu / 2 : r.Lu;
     const double work = input.Slip * input.Ep * r.Ap;
     if (r.CFric > 1e-12) {
         r.LsApprox = std::sqrt(work / (r.PMax * r.CFric));
@@ -102,7 +103,7 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
     }
     for (int i = 0; i < StationCount; ++i) {
         double s = 1000 * input.A + r.X[i];
-        if (input.Ends && s > r.Lu / 2) {
+        if (StressingEnds(input) == TStressingEnds::BothEnds && s > r.Lu / 2) {
             s = r.Lu - s;
         }
         r.PMu[i] = FrictionForce(r, s);
@@ -123,8 +124,8 @@ void PostTensionedLosses(const TInput& input, TResults& r) {
 // (8.10.2.2).
 void PretensionedLosses(const TInput& input, TResults& r) {
     r.DSigSl = input.BedSlip * input.Ep / (input.LBed * 1000);
-    r.DSigR =
-        r.SigP0 * RelaxRatio(input.Rel, input.Rho, r.SigP0 / input.Fpk, std::max(input.TBed, 1.0));
+    r.DSigR = r.SigP0 * RelaxRatio(RelaxationClass(input), input.Rho, r.SigP0 / input.Fpk,
+                                   std::max(input.TBed, 1.0));
     r.DSigTheta = 0.5 * input.Ep * 1e-5 * input.DTherm; // αc = 1e-5 /K
     r.Pi = r.Ap * (r.SigP0 - r.DSigSl - r.DSigR - r.DSigTheta);
     for (int i = 0; i < StationCount; ++i) {
@@ -159,9 +160,9 @@ void TimeDependentLosses(const TInput& input, TResults& r) {
         const double mAdded = r.Mqp[i] - r.Mg1[i];
         r.SigCQP[i] = ConcreteStressAtTendon(r, i, r.Pm0[i]) - mAdded * zi / r.Ii[i];
         r.SigPQP[i] = r.Pm0[i] / r.Ap + r.AlphaP * mAdded * zi / r.Ii[i];
-        double relax =
-            r.SigPQP[i] * RelaxRatio(input.Rel, input.Rho, r.SigPQP[i] / input.Fpk, 500000);
-        if (input.Mode) { // the bed has already taken its share
+        double relax = r.SigPQP[i] * RelaxRatio(RelaxationClass(input), input.Rho,
+                                                r.SigPQP[i] / input.Fpk, 500000);
+        if (Method(input) == TMethod::Pretensioned) { // the bed has already taken its share
             relax = std::max(relax - r.DSigR, 0.0);
         }
         r.DSigPr[i] = relax;
@@ -186,13 +187,13 @@ void AnchorageLength(const TInput& input, TResults& r) {
 
 void CalcPrestress(const TInput& input, TResults& results) {
     StressingForce(input, results);
-    if (input.Mode) {
+    if (Method(input) == TMethod::Pretensioned) {
         PretensionedLosses(input, results);
     } else {
         PostTensionedLosses(input, results);
     }
     TimeDependentLosses(input, results);
-    if (input.Mode) {
+    if (Method(input) == TMethod::Pretensioned) {
         AnchorageLength(input, results);
     }
 }

@@ -6,7 +6,8 @@
 #include "station_choice.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace {
 
 // Only a cable that rises towards the nearer support relieves the shear force.
 double PrestressShare(const TInput& input, const TResults& results, int i) {
-    if (input.Mode) {
+    if (Method(input) == TMethod::Pretensioned) {
         return 0.0;
     }
     const double x = results.X[i];
@@ -33,7 +34,8 @@ double PrestressShare(const TInput& input, const TResults& results, int i) {
 // pretensioned strand counts only where it is anchored beyond d (6.2.2(1)).
 double TensionSteel(const TInput& input, const TResults& results, int i, double d) {
     double asl = input.As1;
-    const bool anchored = !input.Mode || results.Lbpd + d <= EndDistance(input, results, i);
+    const bool anchored = Method(input) == TMethod::PostTensioned ||
+                          results.Lbpd + d <= EndDistance(input, results, i);
     for (const auto& [k, row] : UsedTendons(input)) {
         if (anchored && TendonY(input, k + 1, results.X[i]) < input.H / 2) {
             asl += row.Strands * input.ApS;
@@ -55,7 +57,7 @@ struct TWebLevel {
 using TWebLevels = std::array<TWebLevel, LevelCount>;
 
 double NominalWebWidth(const TInput& input) {
-    if (!input.Mode && input.DuctD > input.Bw / 8) {
+    if (Method(input) == TMethod::PostTensioned && input.DuctD > input.Bw / 8) {
         return input.Bw - 0.5 * input.DuctD;
     }
     return input.Bw;

@@ -3,13 +3,14 @@
 #include "stage_helpers.h"
 #include "uCalculate.h"
 #include "uFormulas.h"
-#include "used_rows.h"
+#include "uOptions.h"
+#include "uRows.h"
 
 namespace velmora {
 
 double TendonY(const TInput& input, std::int32_t k, double x) {
     const TTendon& tendon = input.Tendons[k - 1];
-    if (input.Mode) {
+    if (Method(input) == TMethod::Pretensioned) {
         return tendon.YMid;
     }
     const double lu = (2 * input.A + input.L) * 1000;
@@ -38,7 +39,7 @@ void CalcTendonLayout(const TInput& input, TResults& results) {
         }
         results.Yp[i] = sumY / n;
         results.Dp[i] = input.H - results.Yp[i];
-        results.Slope[i] = input.Mode ? 0 : sumSlope / n;
+        results.Slope[i] = Method(input) == TMethod::Pretensioned ? 0 : sumSlope / n;
         results.Ecc[i] = results.Dp[i] - results.Yc;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "uInput.h"
+#include "uOptions.h"
 #include "uResults.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace velmora {
 
 // Relaxation loss ratio Δσpr/σpi of class cls after t hours (EN 1992-1-1 3.3.2): mu = σpi/fpk,
 // rho1000 in %.
-double RelaxRatio(std::int32_t cls, double rho1000, double mu, double t);
+double RelaxRatio(TRelaxationClass cls, double rho1000, double mu, double t);
 
 // Area (mm²) and first moment about the top fibre (mm³) of the section between two depths (mm
 // below the top fibre).

@@ -15,11 +15,8 @@ double CheckRatio(const TCheck& check) {
 
 std::vector<int> ActiveRows(const TInput& input) {
     std::vector<int> rows;
-    const int count = std::clamp(input.TendonCount, 0, MaxTendons);
-    for (int k = 0; k < count; ++k) {
-        if (input.Tendons[k].Strands > 0) {
-            rows.push_back(k);
-        }
+    for (const auto& [k, tendon] : UsedTendons(input)) {
+        rows.push_back(k);
     }
     return rows;
 }

@@ -11,7 +11,7 @@ namespace {
 // One tendon row at depth yk: a duct with its strand, or the strands of a layer across the web.
 void DrawTendonRow(TDrawContext& dc, const TInput& input, const TTendon& tendon, int cx, int yk,
                    double s) {
-    if (!input.Mode) {
+    if (Method(input) == TMethod::PostTensioned) {
         const int r = std::max(RoundPx(s * input.DuctD / 2), 5);
         dc.Surface.SetSolidBrush(ColWhite);
         SetDrawPen(dc, ColRed, 2, false);
@@ -61,14 +61,14 @@ void DrawCrossSection(TDrawContext& dc, int W, int H, const TInput& input,
     int F = t + RoundPx(0.42 * s * input.H);
     BoldLabel(dc, E, F, "Natege u sredini raspona:", AlignLeft);
     F = F + U + 8;
-    for (int k = 1; k <= TendonRows(input); ++k) {
+    for (int k = 1; k <= TendonRowCount(input); ++k) {
         const TTendon& tendon = input.Tendons[k - 1];
         if (tendon.Strands <= 0) {
             continue;
         }
         const int yk = t + RoundPx(s * (input.H - tendon.YMid));
         DrawTendonRow(dc, input, tendon, cx, yk, s);
-        const char* prefix = input.Mode ? "Sloj " : "Kabel ";
+        const char* prefix = Method(input) == TMethod::Pretensioned ? "Sloj " : "Kabel ";
         DrawLabel(dc, E, F,
                   prefix + IntText(k) + ": " + IntText(tendon.Strands) +
                       " užadi, y = " + FmtNum(tendon.YMid, 0),

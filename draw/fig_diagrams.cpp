@@ -42,7 +42,7 @@ void DrawForceDiagrams(TDrawContext& dc, int W, int H, const TInput&, const TRes
 }
 
 void DrawPrestressForce(TDrawContext& dc, int W, int H, const TInput& input, const TResults& r) {
-    const bool pre = input.Mode;
+    const bool pre = Method(input) == TMethod::Pretensioned;
     const std::array<TSeries, 4> forces{{
         {ScaleSeries(r.PMu, 0.001), ColOrange, pre ? "P_{max}" : "P_{\\mu}"},
         {ScaleSeries(r.P, 0.001), ColGrey, pre ? "P_{i}" : "nakon klina"},

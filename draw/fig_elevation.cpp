@@ -143,7 +143,7 @@ void DrawElevation(TDrawContext& dc, int W, int H, const TInput& input, const TR
     DrawLine(dc, 2 * U, yf, 2 * U + w, yf);
 
     // Tendons.
-    for (int k = 1; k <= TendonRows(input); ++k) {
+    for (int k = 1; k <= TendonRowCount(input); ++k) {
         if (input.Tendons[k - 1].Strands <= 0) {
             continue;
         }
@@ -182,9 +182,7 @@ void DrawElevation(TDrawContext& dc, int W, int H, const TInput& input, const TR
     }
 
     // Point loads, left to right; no label may cross their lines.
-    const int loads = input.LoadCount < 0               ? 0
-                      : input.LoadCount > MaxPointLoads ? MaxPointLoads
-                                                        : input.LoadCount;
+    const int loads = PointLoadRowCount(input);
     std::vector<TLoadMark> marks;
     for (int n = 0; n < loads; ++n) {
         marks.push_back({xp(1000 * input.Loads[n].A), n + 1, &input.Loads[n]});

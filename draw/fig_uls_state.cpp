@@ -113,7 +113,7 @@ void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TRe
                                 {W - U, yn + 4, AlignRight, false, TSlide::Horizontal}};
     PlaceLabel(dc, "x = " + FmtNum(u.X, 0) + " mm", depth);
 
-    for (int k = 1; k <= TendonRows(input); ++k) {
+    for (int k = 1; k <= TendonRowCount(input); ++k) {
         if (input.Tendons[k - 1].Strands > 0) {
             DrawDot(dc, cx, t + RoundPx(s * u.D[k - 1]), 5, ColRed);
         }
@@ -163,7 +163,7 @@ void DrawUlsState(TDrawContext& dc, int W, int H, const TInput& input, const TRe
     // bottom reinforcement when it is in tension; the top reinforcement pushes to the left
     // while it is compressed. Their values as the report's table of forces gives them.
     std::vector<TTensionRow> rows;
-    for (int k = 1; k <= TendonRows(input); ++k) {
+    for (int k = 1; k <= TendonRowCount(input); ++k) {
         if (input.Tendons[k - 1].Strands > 0) {
             rows.push_back({t + RoundPx(s * u.D[k - 1]), 0, ColRed,
                             "F_{p" + IntText(k) + "} = " + FmtNum(u.Fp[k - 1] / 1000, 0)});

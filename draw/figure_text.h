@@ -24,16 +24,4 @@ inline void BoldLabel(TDrawContext& dc, int x, int y, std::string_view label, in
     SetDrawFont(dc, dc.TextUnit, false, ColInk);
 }
 
-// Station index held inside the 41 stations.
-inline int StationIndex(int i) {
-    return i < 0 ? 0 : i >= StationCount ? StationCount - 1 : i;
-}
-
-// Tendon rows that exist in the input's table.
-inline int TendonRows(const TInput& input) {
-    return input.TendonCount < 0            ? 0
-           : input.TendonCount > MaxTendons ? MaxTendons
-                                            : input.TendonCount;
-}
-
 } // namespace velmora

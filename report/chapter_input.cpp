@@ -1,7 +1,8 @@
 // Chapters 1 to 3: the input data, the material properties and the section properties.
 #include "report_doc.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace {
 const std::vector<int> ThreeColumns = {95, 35, 25};
 const std::vector<std::string> ThreeColumnHeader = {"Veličina", "Vrijednost", "Jedinica"};
 
-std::string CementClassText(std::int32_t cem) {
-    return cem == 0 ? "S" : cem == 1 ? "N" : "R";
+std::string CementClassText(TCementClass cls) {
+    static constexpr std::array<const char*, 3> Names = {"S", "N", "R"}; // by the record's number
+    return Names[static_cast<std::size_t>(cls)];
 }
 
 void WriteGeometryTable(TReportContext& ctx, const TInput& in) {
@@ -32,15 +34,15 @@ void WriteGeometryTable(TReportContext& ctx, const TInput& in) {
 void WriteMaterialTable(TReportContext& ctx, const TInput& in) {
     BeginCaptionedTable(ctx, "Materijali i koeficijenti", ThreeColumns, ThreeColumnHeader);
     AddRow3(ctx, "Karakteristična tlačna čvrstoća betona $f_{ck}$", Fmt0(in.Fck), "MPa");
-    AddRow3(ctx, "Razred cementa", CementClassText(in.Cem), "-");
+    AddRow3(ctx, "Razred cementa", CementClassText(CementClass(in)), "-");
     AddRow3(ctx, "Starost betona pri unosu sile $t_{0}$", Fmt1(in.T0), "dana");
     AddRow3(ctx, "Relativna vlažnost $RH$", Fmt0(in.RH), "%");
     AddRow3(ctx, "Natege: $f_{pk}$", Fmt0(in.Fpk), "MPa");
     AddRow3(ctx, "Natege: $f_{p0,1k}$", Fmt0(in.Fp01k), "MPa");
     AddRow3(ctx, "Natege: $E_{p}$", Fmt0(in.Ep), "MPa");
     AddRow3(ctx, "Površina jednog užeta $A_{p1}$", Fmt0(in.ApS), "$\\text{mm}^{2}$");
-    AddRow3(ctx, "Razred relaksacije / $\\rho_{1000}$", FmtI(in.Rel) + " / " + Fmt1(in.Rho),
-            "- / %");
+    AddRow3(ctx, "Razred relaksacije / $\\rho_{1000}$",
+            FmtI(static_cast<int>(RelaxationClass(in))) + " / " + Fmt1(in.Rho), "- / %");
     AddRow3(ctx, "Meka armatura $f_{yk}$ / $E_{s}$", Fmt0(in.Fyk) + " / " + Fmt0(in.Es), "MPa");
     AddRow3(ctx, "Vlačna armatura $A_{s1}$ na $y_{s1}$", Fmt0(in.As1) + " / " + Fmt0(in.YAs1),
             "$\\text{mm}^{2}$ / mm");
@@ -55,9 +57,10 @@ void WriteMaterialTable(TReportContext& ctx, const TInput& in) {
 
 void WriteTendonTable(TReportContext& ctx, const TInput& in) {
     const std::vector<std::string> header =
-        in.Mode ? std::vector<std::string>{"Sloj", "Broj užadi", "y [mm]", "-"}
-                : std::vector<std::string>{"Kabel", "Broj užadi", "y u sredini [mm]",
-                                           "y na kraju nosača [mm]"};
+        Method(in) == TMethod::Pretensioned
+            ? std::vector<std::string>{"Sloj", "Broj užadi", "y [mm]", "-"}
+            : std::vector<std::string>{"Kabel", "Broj užadi", "y u sredini [mm]",
+                                       "y na kraju nosača [mm]"};
     BeginCaptionedTable(ctx, "Raspored natega", {25, 35, 45, 45}, header);
     // A row without strands is left out but keeps its number, so the first column is the
     // tendon's row in the input.
@@ -66,7 +69,8 @@ void WriteTendonTable(TReportContext& ctx, const TInput& in) {
         if (t.Strands <= 0) {
             continue;
         }
-        AddRow(ctx, {FmtI(k), FmtI(t.Strands), Fmt0(t.YMid), in.Mode ? "-" : Fmt0(t.YEnd)});
+        AddRow(ctx, {FmtI(k), FmtI(t.Strands), Fmt0(t.YMid),
+                     Method(in) == TMethod::Pretensioned ? "-" : Fmt0(t.YEnd)});
     }
     EndTable(ctx);
 }
@@ -89,8 +93,7 @@ void WriteLayerTable(TReportContext& ctx, const TResults& res) {
     BeginCaptionedTable(ctx, "Slojevi presjeka (y od gornjeg ruba)", {20, 30, 30, 35, 35},
                         {"Sloj", "$b_{gore}$ / $b_{dolje}$ [mm]", "$y_{1}$ / $y_{2}$ [mm]",
                          "$A_{i}$ [$\\text{mm}^{2}$]", "$y_{i}$ [mm]"});
-    const int count = std::clamp<std::int32_t>(res.LayerCount, 0, MaxLayers);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= LayerRowCount(res); ++k) {
         const TLayer& layer = res.Layers[k - 1];
         const TLayerSums sums = LayerSums(layer);
         AddRow(ctx, {FmtI(k), Fmt0(layer.B1) + " / " + Fmt0(layer.B2),
@@ -210,7 +213,7 @@ void WriteSection(TReportContext& ctx, const TInput& in, const TResults& res) {
                    R"(\text{ mm})");
 
     Heading2(ctx, "3.3 Neto i idealni presjek");
-    if (in.Mode) {
+    if (Method(in) == TMethod::Pretensioned) {
         AddPar(ctx, "Sila prednapinjanja i vlastita težina računaju se na betonskom presjeku, a "
                     "dodatna opterećenja na idealnom presjeku.");
     } else {

@@ -14,7 +14,7 @@ void WritePointLoadTable(TReportContext& ctx, const TInput& in) {
     }
     BeginCaptionedTable(ctx, "Koncentrirane sile", {40, 40, 40},
                         {"a [m]", "$G_{k}$ [kN]", "$Q_{k}$ [kN]"});
-    for (int j = 0; j < LoadRowCount(in); ++j) {
+    for (int j = 0; j < PointLoadRowCount(in); ++j) {
         const TPointLoad& f = in.Loads[j];
         AddRow(ctx, {Fmt2(f.A), Fmt1(f.Gk), Fmt1(f.Qk)});
     }
@@ -35,7 +35,7 @@ void WriteForcesAlongBeam(TReportContext& ctx, const TResults& res) {
 } // namespace
 
 void WriteLoads(TReportContext& ctx, const TInput& in, const TResults& res) {
-    const int c = Station(res.ICrit);
+    const int c = StationIndex(res.ICrit);
     Heading1(ctx, "4. Opterećenja i rezne sile");
     Heading2(ctx, "4.1 Karakteristična opterećenja");
     AddEq(ctx, R"(g_{1}=\gamma_{b}\cdot A_{c,st}=)" + Fmt1(in.GammaCon) + R"(\cdot )" +

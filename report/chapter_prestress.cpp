@@ -37,7 +37,7 @@ void WritePostTensionedLosses(TReportContext& ctx, const TInput& in, const TResu
                    R"(\cdot \p{\frac{8\cdot )" + Fmt1(res.Sag) + "}{" + Fmt0(res.Lu) +
                    R"(^{2}}+\frac{)" + Fmt4(in.KW) + "}{1000}}=" + FmtS4(res.CFric) +
                    R"(\text{ 1/mm})");
-    if (in.Ends) {
+    if (StressingEnds(in) == TStressingEnds::BothEnds) {
         AddPar(ctx, "Napinjanje se provodi s oba kraja, pa je s najviše $L_{u}$/2.");
     } else {
         AddPar(ctx, "Napinjanje se provodi s lijevog kraja.");
@@ -75,8 +75,8 @@ void WritePretensionedLosses(TReportContext& ctx, const TInput& in, const TResul
                    Fmt1(in.BedSlip) + R"(\cdot )" + Fmt0(in.Ep) + "}{" + Fmt0(in.LBed * 1000) +
                    "}=" + Fmt1(res.DSigSl) + R"(\text{ MPa})");
     // The relaxation on the bed is computed for at least one hour.
-    AddEq(ctx, R"(\Delta \sigma_{r}=\sigma_{p0}\cdot )" + RelaxationText(in.Rel) + "=" +
-                   Fmt1(res.DSigR) + R"(\text{ MPa}\;\;(t=)" + Fmt0(std::max(in.TBed, 1.0)) +
+    AddEq(ctx, R"(\Delta \sigma_{r}=\sigma_{p0}\cdot )" + RelaxationText(RelaxationClass(in)) +
+                   "=" + Fmt1(res.DSigR) + R"(\text{ MPa}\;\;(t=)" + Fmt0(std::max(in.TBed, 1.0)) +
                    R"(\text{ h}))");
     AddEq(ctx, R"(\Delta \sigma_{\theta}=0,5\cdot E_{p}\cdot \alpha_{c}\cdot \Delta T=0,5\cdot )" +
                    Fmt0(in.Ep) + R"(\cdot 10^{-5}\cdot )" + Fmt1(in.DTherm) + "=" +
@@ -112,19 +112,21 @@ void WritePretensionedLosses(TReportContext& ctx, const TInput& in, const TResul
 // The long-term relaxation loss at the critical section.
 void WriteRelaxationLoss(TReportContext& ctx, const TInput& in, const TResults& res, int c) {
     AddPar(ctx, "Gubitak od relaksacije prema izrazima (3.28)-(3.30), za t = 500 000 h:");
-    if (in.Mode) {
+    if (Method(in) == TMethod::Pretensioned) {
         // The loss already taken on the bed is deducted, and the rest cannot be negative. The
         // substitution goes on a second line, indented like those of chapter 7: on one line it
         // is wider than the text.
         const double mu = Quotient(res.SigPQP[c], in.Fpk, "mu");
-        const double gross = res.SigPQP[c] * RelaxRatio(in.Rel, in.Rho, mu, RelaxationHours);
+        const double gross =
+            res.SigPQP[c] * RelaxRatio(RelaxationClass(in), in.Rho, mu, RelaxationHours);
         AddEq(ctx, R"(\Delta \sigma_{pr}=\text{max}\p{\sigma_{p,QP}\cdot )" +
-                       RelaxationText(in.Rel) + R"(-\Delta \sigma_{r};\;0})");
+                       RelaxationText(RelaxationClass(in)) + R"(-\Delta \sigma_{r};\;0})");
         AddEq(ctx, R"(\;\;\;\;=\text{max}\p{)" + Fmt1(gross) + "-" + Fmt1(res.DSigR) + R"(;\;0}=)" +
                        Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");
     } else {
-        AddEq(ctx, R"(\Delta \sigma_{pr}=\sigma_{p,QP}\cdot )" + RelaxationText(in.Rel) + "=" +
-                       Fmt1(res.DSigPr[c]) + R"(\text{ MPa})");
+        AddEq(ctx, R"(\Delta \sigma_{pr}=\sigma_{p,QP}\cdot )" +
+                       RelaxationText(RelaxationClass(in)) + "=" + Fmt1(res.DSigPr[c]) +
+                       R"(\text{ MPa})");
     }
 }
 
@@ -167,7 +169,7 @@ void WriteForceAlongBeam(TReportContext& ctx, const TResults& res) {
 } // namespace
 
 void WritePrestress(TReportContext& ctx, const TInput& in, const TResults& res) {
-    const int c = Station(res.ICrit);
+    const int c = StationIndex(res.ICrit);
     Heading1(ctx, "6. Sila prednapinjanja i gubici");
     Heading2(ctx, "6.1 Početna sila (5.10.2.1)");
     AddEq(ctx,
@@ -176,7 +178,7 @@ void WritePrestress(TReportContext& ctx, const TInput& in, const TResults& res) 
               R"(\text{ MPa})");
     AddEq(ctx, R"(P_{max}=A_{p}\cdot \sigma_{p0}=)" + Fmt0(res.Ap) + R"(\cdot )" + Fmt1(res.SigP0) +
                    "=" + FmtKN(res.PMax) + R"(\text{ kN})");
-    if (in.Mode) {
+    if (Method(in) == TMethod::Pretensioned) {
         WritePretensionedLosses(ctx, in, res, c);
     } else {
         WritePostTensionedLosses(ctx, in, res, c);

@@ -62,20 +62,21 @@ void WriteFlangeShear(TReportContext& ctx, const TInput& in, const TResults& res
 }
 
 void WriteExposure(TReportContext& ctx, const TInput& in, const TResults& res) {
-    if (in.Expo == 0) {
+    const TExposure exposure = Exposure(in);
+    if (exposure == TExposure::X0_XC1) {
         AddPar(ctx, "Razred izloženosti X0/XC1: $w_{max}$ = " + Fmt2(in.WMax) +
                         " mm za čestu kombinaciju.");
-    } else if (in.Expo == 1) {
+    } else if (exposure == TExposure::XC2_XC4) {
         AddPar(ctx, "Razred izloženosti XC2–XC4: $w_{max}$ = " + Fmt2(in.WMax) +
                         " mm za čestu kombinaciju i dekompresija za nazovistalnu kombinaciju.");
     } else {
         AddPar(ctx, "Razred izloženosti XD/XS: dekompresija za čestu kombinaciju.");
     }
-    if (in.Expo >= 1) {
+    if (exposure != TExposure::X0_XC1) {
         AddPar(ctx, "Dekompresija: beton mora biti u tlaku najmanje 25 mm od natege ili zaštitne "
                     "cijevi prema vlačnom rubu. Najnepovoljniji presjek je x = " +
-                        Fmt2(res.X[Station(res.IDec)] / 1000) + " m, razina y = " + Fmt0(res.YDec) +
-                        " mm od donjeg ruba:");
+                        Fmt2(res.X[StationIndex(res.IDec)] / 1000) +
+                        " m, razina y = " + Fmt0(res.YDec) + " mm od donjeg ruba:");
         AddEq(ctx, R"(\sigma_{c}=)" + Fmt2(res.SigDec) + R"(\text{ MPa})" +
                        Le(res, check_row::Decompression) + "0");
     }
@@ -84,10 +85,10 @@ void WriteExposure(TReportContext& ctx, const TInput& in, const TResults& res) {
 // 7.3.4 at the governing station.
 void WriteCrackWidth(TReportContext& ctx, const TInput& in, const TResults& res) {
     const TCrackState& C = res.Crack;
-    AddPar(ctx,
-           "Presjek je raspucan. Mjerodavni presjek je x = " + Fmt2(res.X[Station(C.I)] / 1000) +
-               " m. Položaj neutralne osi dobiven je iz ravnoteže raspucanog presjeka pod "
-               "silom dekompresije:");
+    AddPar(ctx, "Presjek je raspucan. Mjerodavni presjek je x = " +
+                    Fmt2(res.X[StationIndex(C.I)] / 1000) +
+                    " m. Položaj neutralne osi dobiven je iz ravnoteže raspucanog presjeka pod "
+                    "silom dekompresije:");
     // Without tension reinforcement the steel stress is the tendon's stress increment.
     const bool bars = in.As1 > 0;
     if (bars) {
@@ -140,7 +141,7 @@ void WriteDeflection(TReportContext& ctx, const TInput& in, const TResults& res)
                 "\\cdot \\kappa_{I}$, $\\zeta=1-0,5\\cdot (M_{cr}/M)^{2}$.");
     AddEq(ctx, R"(w(x_{j})=\int_{0}^{L}{\kappa(x)\cdot m_{j}(x)\,dx})");
     AddEq(ctx, "w(t_{0})=" + Fmt1(res.W0[MidStation]) + R"(\text{ mm},\;\;w(\infty)=)" +
-                   Fmt1(res.WInf[Station(res.IDefl)]) + R"(\text{ mm},\;\;\frac{L}{250}=)" +
+                   Fmt1(res.WInf[StationIndex(res.IDefl)]) + R"(\text{ mm},\;\;\frac{L}{250}=)" +
                    Fmt1(res.Lmm / 250) + R"(\text{ mm})");
     AddFigure(ctx, 6, "Progib nosača", in, res, 160);
 }
@@ -153,10 +154,11 @@ void WriteShear(TReportContext& ctx, const TInput& in, const TResults& res) {
     Heading2(ctx, "9.1 Mjerodavni presjek");
     AddPar(ctx, "Provjera je provedena u svih " + FmtI(StationCount) +
                     " presjeka; prikazan je presjek s najvećim iskorištenjem, x = " +
-                    Fmt2(res.X[Station(S.I)] / 1000) + " m (udaljenost od ležaja najmanje d).");
+                    Fmt2(res.X[StationIndex(S.I)] / 1000) +
+                    " m (udaljenost od ležaja najmanje d).");
     AddEq(ctx, R"(d=\frac{A_{p}\cdot d_{p}+A_{s1}\cdot d_{s1}}{A_{p}+A_{s1}}=)" + Fmt1(S.D) +
                    R"(\text{ mm},\;\;z=0,9\cdot d=)" + Fmt1(S.Z) + R"(\text{ mm})");
-    if (!in.Mode) {
+    if (Method(in) == TMethod::PostTensioned) {
         AddPar(ctx, "Vertikalna komponenta sile u nagnutom kabelu smanjuje poprečnu silu:");
         AddEq(ctx, R"(V_{p}=P_{m\infty}\cdot \text{tan}\alpha=)" + FmtKN(S.Vp) + R"(\text{ kN})");
     }

@@ -71,7 +71,7 @@ void WriteUlsForces(TReportContext& ctx, const TInput& in, const TResults& res) 
 } // namespace
 
 void WriteStresses(TReportContext& ctx, const TInput& in, const TResults& res) {
-    const int c = Station(res.ICrit);
+    const int c = StationIndex(res.ICrit);
     Heading1(ctx, "7. Naprezanja u betonu (granično stanje uporabljivosti)");
     Heading2(ctx, "7.1 Izraz za naprezanje");
     AddPar(ctx, "Sila prednapinjanja i moment od vlastite težine djeluju na neto presjek, a "
@@ -116,7 +116,7 @@ void WriteStresses(TReportContext& ctx, const TInput& in, const TResults& res) {
 }
 
 void WriteBending(TReportContext& ctx, const TInput& in, const TResults& res) {
-    const int u = Station(res.IUls);
+    const int u = StationIndex(res.IUls);
     const TUlsState& U = res.Uls;
     Heading1(ctx, "8. Granično stanje nosivosti – savijanje (6.1)");
     AddPar(ctx, "Primijenjen je pravokutni dijagram naprezanja betona i ravninski zakon "

@@ -2,7 +2,6 @@
 #include "report_doc.h"
 #include "uDocx.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -23,8 +22,7 @@ void WriteSummary(TReportContext& ctx, const TInput& /*in*/, const TResults& res
     // "NE zadovoljava" fits on one line; the table keeps its total width of 164 mm.
     ctx.Doc.BeginTable({49, 24, 19, 19, 13, 11, 29});
     ctx.Doc.AddRow({"Provjera", "Odredba", "Učinak", "Granica", "Jed.", "Isk.", "Rezultat"}, true);
-    const int count = std::clamp<std::int32_t>(res.CheckCount, 0, MaxChecks);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < CheckRowCount(res); ++k) {
         const TCheck& check = res.Checks[k];
         AddRow(ctx, {check.Title, check.Clause, Fmt2(check.Effect), Fmt2(check.Limit),
                      UnitText(check.Unit), UtilisationText(check), VerdictText(check.Ok)});

@@ -66,7 +66,7 @@ std::string VerdictText(bool ok);
 // "mm2" and "mm2/m" with the power typeset; any other unit unchanged.
 std::string UnitText(std::string_view unit);
 // The relaxation-loss factor of EN 1992-1-1 (3.28)-(3.30) for class 1, 2 or 3 in formula notation.
-std::string RelaxationText(std::int32_t cls);
+std::string RelaxationText(TRelaxationClass cls);
 
 // Relations that state a value satisfies its limit.
 
@@ -93,10 +93,5 @@ std::string Ge(const TResults& res, std::string_view checkTitle);
 // numerator / denominator; a zero denominator or a non-finite quotient throws TReportError
 // naming the quantity.
 double Quotient(double numerator, double denominator, std::string_view quantity);
-// A station index of the results, kept within the 41 stations.
-int Station(std::int32_t index);
-// The tendon and point-load rows the input uses, kept within their tables.
-int TendonRowCount(const TInput& in);
-int LoadRowCount(const TInput& in);
 
 } // namespace velmora

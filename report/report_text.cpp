@@ -2,7 +2,6 @@
 #include "report_doc.h"
 #include "uText.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -67,12 +66,11 @@ std::string UnitText(std::string_view unit) {
     return std::string(unit);
 }
 
-std::string RelaxationText(std::int32_t cls) {
+std::string RelaxationText(TRelaxationClass cls) {
     // EN 1992-1-1 (3.28) wires and strands of class 1, (3.29) class 2, (3.30) bars of class 3.
     static constexpr std::array<std::string_view, 3> Coefficient = {"5,39", "0,66", "1,98"};
     static constexpr std::array<std::string_view, 3> Exponent = {"6,7", "9,1", "8,0"};
-    // The input allows only 1 to 3; anything else reads as the nearest class.
-    const std::size_t k = static_cast<std::size_t>(std::clamp<std::int32_t>(cls, 1, 3) - 1);
+    const std::size_t k = static_cast<std::size_t>(cls) - 1;
     return std::string(Coefficient[k]) + "\\cdot \\rho_{1000}\\cdot e^{" +
            std::string(Exponent[k]) +
            "\\cdot \\mu}\\cdot \\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}";
@@ -82,8 +80,7 @@ namespace {
 
 // Whether the row with this title fails; a missing row does not.
 bool CheckFails(const TResults& res, std::string_view title) {
-    const int count = std::clamp<std::int32_t>(res.CheckCount, 0, MaxChecks);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < CheckRowCount(res); ++k) {
         if (res.Checks[k].Title == title) {
             return !res.Checks[k].Ok;
         }
@@ -108,18 +105,6 @@ double Quotient(double numerator, double denominator, std::string_view quantity)
                            " ne može se izračunati (dijeljenje s nulom).");
     }
     return q;
-}
-
-int Station(std::int32_t index) {
-    return std::clamp<std::int32_t>(index, 0, StationCount - 1);
-}
-
-int TendonRowCount(const TInput& in) {
-    return std::clamp<std::int32_t>(in.TendonCount, 0, MaxTendons);
-}
-
-int LoadRowCount(const TInput& in) {
-    return std::clamp<std::int32_t>(in.LoadCount, 0, MaxPointLoads);
 }
 
 } // namespace velmora

@@ -26,8 +26,9 @@ void WriteTitlePage(TReportContext& ctx, const TInput& in, const TResults& res) 
         AddTitleRow(ctx, "Izradio", in.Izradio);
     }
     AddRow(ctx, {"Datum", ctx.Date});
-    AddRow(ctx, {"Način prednapinjanja", in.Mode ? "adhezijsko napinjanje (ravna užad)"
-                                                 : "naknadno napinjanje (kabeli s injektiranjem)"});
+    AddRow(ctx, {"Način prednapinjanja", Method(in) == TMethod::Pretensioned
+                                             ? "adhezijsko napinjanje (ravna užad)"
+                                             : "naknadno napinjanje (kabeli s injektiranjem)"});
     AddRow(ctx, {"Propis", "HRN EN 1990, HRN EN 1992-1-1 (EN 1992-1-1:2004+A1:2014)"});
     AddRow(ctx, {"Ukupni rezultat",
                  res.AllOk ? "Sve provedene provjere zadovoljavaju."

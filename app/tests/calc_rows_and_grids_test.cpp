@@ -1,7 +1,7 @@
 // The shell's grid sizes and the calculation's row helpers live side by side in one file without
 // a clash of names: this file compiles only while that holds.
 #include "uParams.h"
-#include "used_rows.h"
+#include "uRows.h"
 
 namespace velmora {
 

@@ -106,6 +106,31 @@ TEST(InputToUI, GridsAndListsFollowTheRecord) {
     EXPECT_EQ(form.Loads[1], TGridRow{});
 }
 
+// A record number outside a list shows as the choice the calculation treats it as.
+TEST(InputToUI, NumbersOutsideTheListsShowTheirChoice) {
+    struct TCase {
+        TList List;
+        std::int32_t TInput::*Member;
+        std::int32_t Number;
+        int Position;
+    };
+    const TCase cases[] = {
+        {TList::Cem, &TInput::Cem, -1, 2},   {TList::Cem, &TInput::Cem, 0, 0},
+        {TList::Cem, &TInput::Cem, 1, 1},    {TList::Cem, &TInput::Cem, 3, 2},
+        {TList::Expo, &TInput::Expo, -4, 0}, {TList::Expo, &TInput::Expo, 1, 1},
+        {TList::Expo, &TInput::Expo, 2, 2},  {TList::Expo, &TInput::Expo, 3, 2},
+        {TList::Rel, &TInput::Rel, 0, 1},    {TList::Rel, &TInput::Rel, 1, 0},
+        {TList::Rel, &TInput::Rel, 3, 2},    {TList::Rel, &TInput::Rel, 4, 1},
+    };
+    for (const TCase& c : cases) {
+        TInput input = Defaults();
+        input.*c.Member = c.Number;
+        TFormState form;
+        InputToUI(input, form);
+        EXPECT_EQ(form.List(c.List), c.Position) << ListInfo(c.List).Key << " " << c.Number;
+    }
+}
+
 TEST(InputToUI, ConcreteClassMatchesTheRoundedStrength) {
     // fck rounded half to even; no class gives the first position.
     const std::pair<double, int> cases[] = {{45, 5},   {12, 13},  {16, 12},  {90, 11},

@@ -162,10 +162,24 @@ TEST(CalcToJson, ValuesAreWrittenAsTheLibraryDumpsThem) {
     TInput input = ExampleBeam();
     input.TendonCount = -3;
     input.Rel = -2;
+    input.Expo = 5; // numbers outside the lists stay as they are
+    input.Cem = 9;
     const std::string text = InputToJson(input);
     EXPECT_NE(text.find("\"TendonCount\":-3,"), std::string::npos);
     EXPECT_NE(text.find("\"Tendons\":[],"), std::string::npos);
     EXPECT_NE(text.find("\"Rel\":-2,"), std::string::npos);
+    EXPECT_NE(text.find("\"Expo\":5,"), std::string::npos);
+    EXPECT_NE(text.find("\"Cem\":9,"), std::string::npos);
+    // Read back (with a count the reader accepts), the numbers outside the lists write again
+    // as they were.
+    TInput choices = ExampleBeam();
+    choices.Rel = -2;
+    choices.Expo = 5;
+    choices.Cem = 9;
+    TInput read = ExampleBeam();
+    InputFromJson(InputToJson(choices), read);
+    EXPECT_EQ(InputToJson(read), InputToJson(choices));
+    EXPECT_EQ(read.Expo, 5);
 }
 
 TEST(InputFromJson, RoundTripsEveryField) {

@@ -211,15 +211,14 @@ TEST(CalcCreepShrinkage, LowStrengthHasNoAutogenousShrinkage) {
 }
 
 TEST(RelaxRatio, ClassesAndTime) {
-    EXPECT_NEAR(RelaxRatio(2, 2.5, 0.7, 1000), 0.009636954176706358, 1e-16);
-    EXPECT_NEAR(RelaxRatio(1, 2.5, 0.7, 1000), 0.014667965979049296, 1e-16);
-    EXPECT_NEAR(RelaxRatio(3, 2.5, 0.7, 1000), 0.013386107167594552, 1e-16);
-    EXPECT_NEAR(RelaxRatio(2, 2.5, 0.75, 500000), 0.04870804056081468, 1e-16);
-    // Unknown classes use the constants of class 2.
-    EXPECT_EQ(RelaxRatio(0, 2.5, 0.7, 1000), RelaxRatio(2, 2.5, 0.7, 1000));
-    EXPECT_EQ(RelaxRatio(4, 2.5, 0.7, 1000), RelaxRatio(2, 2.5, 0.7, 1000));
-    EXPECT_EQ(RelaxRatio(2, 2.5, 0.7, 0), 0);
-    EXPECT_EQ(RelaxRatio(2, 2.5, 0.7, -5), 0);
+    using enum TRelaxationClass;
+    EXPECT_NEAR(RelaxRatio(Class2, 2.5, 0.7, 1000), 0.009636954176706358, 1e-16);
+    EXPECT_NEAR(RelaxRatio(Class1, 2.5, 0.7, 1000), 0.014667965979049296, 1e-16);
+    EXPECT_NEAR(RelaxRatio(Class3, 2.5, 0.7, 1000), 0.013386107167594552, 1e-16);
+    EXPECT_NEAR(RelaxRatio(Class2, 2.5, 0.75, 500000), 0.04870804056081468, 1e-16);
+    // Record numbers outside 1 to 3 act as class 2: options_test.cpp.
+    EXPECT_EQ(RelaxRatio(Class2, 2.5, 0.7, 0), 0);
+    EXPECT_EQ(RelaxRatio(Class2, 2.5, 0.7, -5), 0);
 }
 
 } // namespace

@@ -200,7 +200,7 @@ TEST(CalcPrestress, BedRelaxationIsTakenAtOneHourAtLeast) {
     const double atZero = Prestress(input).DSigR;
     input.TBed = 1;
     EXPECT_EQ(Prestress(input).DSigR, atZero);
-    EXPECT_DOUBLE_EQ(atZero, 1430 * RelaxRatio(2, 2.5, 1430.0 / 1860, 1));
+    EXPECT_DOUBLE_EQ(atZero, 1430 * RelaxRatio(TRelaxationClass::Class2, 2.5, 1430.0 / 1860, 1));
     input.TBed = 24;
     EXPECT_GT(Prestress(input).DSigR, atZero);
 }
@@ -209,7 +209,9 @@ TEST(CalcPrestress, BedRelaxationIsNotCountedTwice) {
     const TInput input = Pretensioned();
     const TResults r = Prestress(input);
     for (int i : {0, 20}) {
-        const double total = r.SigPQP[i] * RelaxRatio(2, 2.5, r.SigPQP[i] / 1860, 500000) - r.DSigR;
+        const double total =
+            r.SigPQP[i] * RelaxRatio(TRelaxationClass::Class2, 2.5, r.SigPQP[i] / 1860, 500000) -
+            r.DSigR;
         EXPECT_DOUBLE_EQ(r.DSigPr[i], std::max(total, 0.0)) << i;
     }
 }

@@ -24,6 +24,34 @@ TEST(InputChapter, TendonRowsWithoutStrandsKeepTheirNumbers) {
               (std::vector<std::string>{"Razred relaksacije / ρ1000", "2 / 2,5", "- / %"}));
 }
 
+// The cement and relaxation classes as the calculation uses them: a number outside the list acts
+// as R and as class 2.
+TEST(InputChapter, ClassesShowTheOneCalculated) {
+    struct TCase {
+        std::int32_t Cem;
+        std::int32_t Rel;
+        const char* CemText;
+        const char* RelText;
+    };
+    const TCase cases[] = {
+        {0, 1, "S", "1 / 2,5"},  {1, 3, "N", "3 / 2,5"}, {2, 2, "R", "2 / 2,5"},
+        {-1, 0, "R", "2 / 2,5"}, {9, 4, "R", "2 / 2,5"},
+    };
+    for (const TCase& c : cases) {
+        TInput in = ExampleBeam();
+        in.Cem = c.Cem;
+        in.Rel = c.Rel;
+        const TResults res = Calculated(in);
+        const auto tables = Tables(BodyOf(WriteInputData, in, res));
+        ASSERT_GE(tables.size(), 2u);
+        EXPECT_EQ(tables[1][2], (std::vector<std::string>{"Razred cementa", c.CemText, "-"}))
+            << c.Cem;
+        EXPECT_EQ(tables[1][9],
+                  (std::vector<std::string>{"Razred relaksacije / ρ1000", c.RelText, "- / %"}))
+            << c.Rel;
+    }
+}
+
 TEST(InputChapter, PretensionedLayersShowOneHeight) {
     const TInput in = PretensionedBeam();
     const TResults res = Calculated(in);

@@ -88,6 +88,22 @@ TEST(PrestressChapter, BedRelaxationShowsTheTimeUsed) {
                           FmtNum(res.DSigR, 1) + "\\text{ MPa}\\;\\;(t=1\\text{ h})")));
 }
 
+// A relaxation class outside 1 to 3 is calculated as class 2, and the line shows the factor of
+// class 2 with the loss the calculation took.
+TEST(PrestressChapter, RelaxationClassOutsideTheListShowsClassTwo) {
+    for (const std::int32_t rel : {0, -1, 4, 7}) {
+        TInput in = PretensionedBeam();
+        in.Rel = rel;
+        const TResults res = Calculated(in);
+        const std::string body = BodyOf(WritePrestress, in, res);
+        EXPECT_TRUE(
+            Contains(body, Eq("\\Delta \\sigma_{r}=\\sigma_{p0}\\cdot " + RelaxationFactor2() +
+                              "=" + FmtNum(res.DSigR, 1) +
+                              "\\text{ MPa}\\;\\;(t=" + FmtNum(in.TBed, 0) + "\\text{ h})")))
+            << rel;
+    }
+}
+
 // Mend: the force at transfer uses the net section, and the symbols say so.
 TEST(PrestressChapter, TransferForceOnTheNetSection) {
     const TInput in = PretensionedBeam();
@@ -107,7 +123,8 @@ TEST(PrestressChapter, PretensionedRelaxationDeductsTheBedLoss) {
     const TInput in = PretensionedBeam();
     const TResults res = Calculated(in);
     const int c = res.ICrit;
-    const double gross = res.SigPQP[c] * RelaxRatio(in.Rel, in.Rho, res.SigPQP[c] / in.Fpk, 500000);
+    const double gross =
+        res.SigPQP[c] * RelaxRatio(RelaxationClass(in), in.Rho, res.SigPQP[c] / in.Fpk, 500000);
     ASSERT_GT(res.DSigR, 0);
     ASSERT_NEAR(res.DSigPr[c], std::max(gross - res.DSigR, 0.0), 1e-9);
     const std::string body = BodyOf(WritePrestress, in, res);

@@ -74,6 +74,9 @@ TEST(ServiceabilityChapter, ExposureClassSentencesAndDecompression) {
         {1, "Razred izloženosti XC2–XC4: $w_{max}$ = 0,20 mm za čestu kombinaciju i dekompresija "
             "za nazovistalnu kombinaciju."},
         {2, "Razred izloženosti XD/XS: dekompresija za čestu kombinaciju."},
+        // Numbers outside the list act as the nearest group, as in the checks table.
+        {-1, "Razred izloženosti X0/XC1: $w_{max}$ = 0,20 mm za čestu kombinaciju."},
+        {5, "Razred izloženosti XD/XS: dekompresija za čestu kombinaciju."},
     };
     for (const TCase& c : cases) {
         TInput in = ExampleBeam();

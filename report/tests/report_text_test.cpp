@@ -44,12 +44,13 @@ TEST(ReportText, VerdictBeginsWithNeWhenACheckFails) {
 }
 
 TEST(ReportText, RelaxationFactorOfEachClass) {
-    EXPECT_EQ(RelaxationText(2), "0,66\\cdot \\rho_{1000}\\cdot e^{9,1\\cdot \\mu}\\cdot "
-                                 "\\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}");
-    EXPECT_EQ(RelaxationText(1).substr(0, 30), "5,39\\cdot \\rho_{1000}\\cdot e^{");
-    EXPECT_NE(RelaxationText(1).find("e^{6,7\\cdot \\mu}"), std::string::npos);
-    EXPECT_EQ(RelaxationText(3).substr(0, 4), "1,98");
-    EXPECT_NE(RelaxationText(3).find("e^{8,0\\cdot \\mu}"), std::string::npos);
+    using enum TRelaxationClass;
+    EXPECT_EQ(RelaxationText(Class2), "0,66\\cdot \\rho_{1000}\\cdot e^{9,1\\cdot \\mu}\\cdot "
+                                      "\\p{\\frac{t}{1000}}^{0,75\\cdot (1-\\mu)}\\cdot 10^{-5}");
+    EXPECT_EQ(RelaxationText(Class1).substr(0, 30), "5,39\\cdot \\rho_{1000}\\cdot e^{");
+    EXPECT_NE(RelaxationText(Class1).find("e^{6,7\\cdot \\mu}"), std::string::npos);
+    EXPECT_EQ(RelaxationText(Class3).substr(0, 4), "1,98");
+    EXPECT_NE(RelaxationText(Class3).find("e^{8,0\\cdot \\mu}"), std::string::npos);
 }
 
 TEST(ReportText, QuotientRefusesAZeroDivisor) {

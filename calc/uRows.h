@@ -1,8 +1,11 @@
-// The rows of the tendon and point-load tables that the calculation reads: the first TendonCount
-// (LoadCount) rows, and of the tendons only those with strands.
+// The rows of the records' tables that are in use, and the stations: the first TendonCount
+// (LoadCount) rows, of the tendons only those with strands, the first CheckCount rows of the
+// checks and LayerCount layers of the section, and a station index held within the 41 stations.
+// Every folder that walks these tables or picks a station by an index of the results uses them.
 #pragma once
 
 #include "uInput.h"
+#include "uResults.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +20,21 @@ inline int TendonRowCount(const TInput& input) {
 
 inline int PointLoadRowCount(const TInput& input) {
     return std::clamp<int>(input.LoadCount, 0, MaxPointLoads);
+}
+
+// The rows of the checks table and the layers of the section that the calculation wrote.
+inline int CheckRowCount(const TResults& results) {
+    return std::clamp<int>(results.CheckCount, 0, MaxChecks);
+}
+
+inline int LayerRowCount(const TResults& results) {
+    return std::clamp<int>(results.LayerCount, 0, MaxLayers);
+}
+
+// A station index (such as ICrit or IUls) held within 0 ... 40, so that a corrupt index never
+// reads past the arrays along the beam.
+inline int StationIndex(int i) {
+    return std::clamp(i, 0, StationCount - 1);
 }
 
 // A tendon row with strands. Index counts from 0 (the per-row arrays such as Uls.EpsP); TendonY
