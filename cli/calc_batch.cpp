@@ -7,13 +7,12 @@
 namespace velmora {
 
 std::string BatchLine(std::string_view line, const TJsonChoice& choice) {
-    TInput input;
-    SetDefaults(input);
-    try {
-        InputFromJson(line, input);
-    } catch (const TJsonError& e) {
-        return BatchErrorLine(e.what(), ExitRejected);
+    std::string errorLine;
+    const std::optional<TInput> read = LineInput(line, errorLine);
+    if (!read) {
+        return errorLine;
     }
+    const TInput& input = *read;
     TResults results;
     try {
         Calculate(input, results);

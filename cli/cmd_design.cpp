@@ -8,6 +8,7 @@
 #include "interrupt.h"
 #include "line_batch.h"
 #include "progress_bar.h"
+#include "search_options.h"
 #include "uCalc.h"
 #include "uDesign.h"
 #include "uFiles.h"
@@ -18,7 +19,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -70,13 +70,12 @@ TDesignOptions SearchOptions(const TDesignCliOptions& options) {
 // calc --batch for a line that is not an input object. Each line is searched on one thread; the
 // lines share the cores.
 std::string DesignLine(std::string_view line, const TDesignCliOptions& options) {
-    TInput input;
-    SetDefaults(input);
-    try {
-        InputFromJson(line, input);
-    } catch (const TJsonError& e) {
-        return BatchErrorLine(e.what(), ExitRejected);
+    std::string errorLine;
+    const std::optional<TInput> read = LineInput(line, errorLine);
+    if (!read) {
+        return errorLine;
     }
+    const TInput& input = *read;
     const auto start = std::chrono::steady_clock::now();
     TDesignOptions design = SearchOptions(options);
     design.Threads = 1;
@@ -143,16 +142,7 @@ void AddDesignCommand(CLI::App& app) {
         *command, std::vector<std::string>{
                       "ULAZ [--mode same|each] [--max-strands N] [--out PRIJEDLOG.vlm] [--json]",
                       "--batch ULAZI.jsonl|- [--threads N] [--mode same|each] [--max-strands N]"});
-    const std::map<std::string, TDesignMode> modes{{"same", TDesignMode::Same},
-                                                   {"each", TDesignMode::Each}};
-    command
-        ->add_option("--mode", options->Mode,
-                     "same: isti broj užadi u svim nategama; each: svaka natega svoj broj")
-        ->transform(CLI::CheckedTransformer(modes));
-    command
-        ->add_option("--max-strands", options->MaxStrands,
-                     "Najveći broj užadi u jednoj nategi (zadano 31)")
-        ->check(CLI::Range(1, 1000));
+    AddSearchOptions(*command, options->Mode, options->MaxStrands);
     CLI::Option* out =
         command->add_option("--out", options->Out, "Prijedlog se sprema kao datoteka projekta");
     CLI::Option* json = command->add_flag("--json", options->Json, "Ispis prijedloga kao JSON");

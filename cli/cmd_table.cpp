@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "interrupt.h"
 #include "progress_bar.h"
+#include "search_options.h"
 #include "uFiles.h"
 #include "uTable.h"
 #include "uText.h"
@@ -150,16 +151,7 @@ void AddTableCommand(CLI::App& app) {
         ->add_option("--load", options->Load,
                      "QK: promjenjivo opterećenje (zadano); DG: dodatno stalno opterećenje")
         ->transform(CLI::CheckedTransformer(loads, CLI::ignore_case));
-    const std::map<std::string, TDesignMode> modes{{"same", TDesignMode::Same},
-                                                   {"each", TDesignMode::Each}};
-    command
-        ->add_option("--mode", options->Mode,
-                     "same: isti broj užadi u svim nategama; each: svaka natega svoj broj")
-        ->transform(CLI::CheckedTransformer(modes));
-    command
-        ->add_option("--max-strands", options->MaxStrands,
-                     "Najveći broj užadi u jednoj nategi (zadano 31)")
-        ->check(CLI::Range(1, 1000));
+    AddSearchOptions(*command, options->Mode, options->MaxStrands);
     command
         ->add_option("--threads", options->Threads,
                      "Broj polja koja se proračunavaju istodobno (zadano: sve jezgre)")

@@ -186,6 +186,18 @@ int BatchThreads(int requested) {
                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+std::optional<TInput> LineInput(std::string_view line, std::string& errorLine) {
+    TInput input;
+    SetDefaults(input);
+    try {
+        InputFromJson(line, input);
+    } catch (const TJsonError& e) {
+        errorLine = BatchErrorLine(e.what(), ExitRejected);
+        return std::nullopt;
+    }
+    return input;
+}
+
 std::string BatchErrorLine(const std::string& message, int code) {
     const nlohmann::ordered_json line{{"error", message}, {"exit", code}};
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -3,9 +3,12 @@
 // parallel, Spark's pipe, Dask calling the command) can stream them.
 #pragma once
 
+#include "uCalc.h"
+
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,11 @@ int BatchThreads(int requested);
 
 // {"error": "…", "exit": code}: the answer of a line that could not be answered.
 std::string BatchErrorLine(const std::string& message, int code);
+
+// The input object of one line, over the example beam (keys that are absent keep its values); for
+// a line that is not an input object, nothing, and `errorLine` holds the line's answer
+// (ExitRejected).
+std::optional<TInput> LineInput(std::string_view line, std::string& errorLine);
 
 // Answers every line of `in` (a CR before the line end dropped) with answer(line), on `threads`
 // threads at once, and writes the answers to `out` in input order, one line each. What has been
