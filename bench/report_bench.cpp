@@ -26,8 +26,9 @@ void BM_WriteReportExample(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteReportExample)->Unit(benchmark::kMillisecond);
 
-// The .docx with its contents' page numbers from one layout by LibreOffice.
-void BM_ExportDocxWithLayout(benchmark::State& state) {
+// The example's report exported to `name` (its kind from the suffix) with LibreOffice as layout
+// engine; skipped without LibreOffice, stopped when the layout gave no page numbers.
+void ExportExampleWithLayout(benchmark::State& state, const char* name) {
     TInput input;
     SetDefaults(input);
     TResults results;
@@ -40,31 +41,23 @@ void BM_ExportDocxWithLayout(benchmark::State& state) {
     TExportOptions options;
     options.Date = "05.03.2024.";
     for (auto _ : state) {
-        const TExportResult result = ExportReport(input, results, folder / "nosac.docx", options);
+        const TExportResult result = ExportReport(input, results, folder / name, options);
         if (!result.PagesFromLayout) {
             state.SkipWithError(result.Warning.c_str());
             break;
         }
     }
 }
+
+// The .docx with its contents' page numbers from one layout by LibreOffice.
+void BM_ExportDocxWithLayout(benchmark::State& state) {
+    ExportExampleWithLayout(state, "nosac.docx");
+}
 BENCHMARK(BM_ExportDocxWithLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The PDF: the layout pass, then LibreOffice's rendering of the finished .docx, checked.
+// The PDF: the layout pass, then LibreOffice's rendering of the finished .docx.
 void BM_ExportPdf(benchmark::State& state) {
-    TInput input;
-    SetDefaults(input);
-    TResults results;
-    Calculate(input, results);
-    if (!FindSoffice()) {
-        state.SkipWithError("LibreOffice (soffice) is not installed");
-        return;
-    }
-    const TScratchFolder folder;
-    TExportOptions options;
-    options.Date = "05.03.2024.";
-    for (auto _ : state) {
-        ExportReport(input, results, folder / "nosac.pdf", options);
-    }
+    ExportExampleWithLayout(state, "nosac.pdf");
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
