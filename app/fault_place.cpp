@@ -19,27 +19,6 @@ std::optional<TCellPlace> Param(const TFormState& form, std::string_view key) {
     return TCellPlace{TWhere::Param, entry, 0};
 }
 
-// Blanks and control characters do not make a row (as UIToInput reads the grids).
-bool IsBlank(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > 0x20 && c != 0x7F) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Grid row of the n-th load of the record: the load rows are closed up like the tendon rows.
-int LoadGridRow(const TFormState& form, int load) {
-    int n = 0;
-    for (int r = 0; r < LoadRows; ++r) {
-        if (!IsBlank(form.Loads[static_cast<std::size_t>(r)][0]) && n++ == load) {
-            return r;
-        }
-    }
-    return -1;
-}
-
 // The last tendon with strands for which `fails` holds, as its grid cell in `column`.
 template <typename TFails>
 std::optional<TCellPlace> LastTendon(const TFormState& form, const TInput& input, int column,

@@ -249,14 +249,28 @@ void InputToUI(const TInput& input, TFormState& form) {
     GridsToForm(input, form);
 }
 
-int TendonGridRow(const TFormState& form, int tendon) {
-    int n = 0;
-    for (int r = 0; r < TendonRows; ++r) {
-        if (!IsBlankText(form.Tendons[static_cast<std::size_t>(r)][0]) && n++ == tendon) {
-            return r;
+namespace {
+
+// Grid row of the n-th row of `grid` whose first cell is not blank, or -1.
+template <typename TGrid>
+int NthUsedRow(const TGrid& grid, int n) {
+    int used = 0;
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        if (!IsBlankText(grid[r][0]) && used++ == n) {
+            return static_cast<int>(r);
         }
     }
     return -1;
+}
+
+} // namespace
+
+int TendonGridRow(const TFormState& form, int tendon) {
+    return NthUsedRow(form.Tendons, tendon);
+}
+
+int LoadGridRow(const TFormState& form, int load) {
+    return NthUsedRow(form.Loads, load);
 }
 
 void UIToInput(const TFormState& form, TInput& input) {

@@ -106,6 +106,10 @@ void UIToInput(const TFormState& form, TInput& input);
 // there is none: UIToInput closes up the rows whose strand cell is blank.
 int TendonGridRow(const TFormState& form, int tendon);
 
+// The load grid row (counted from 0) whose cells become point load `load` of the record, -1 when
+// there is none: UIToInput closes up the rows whose distance cell is blank.
+int LoadGridRow(const TFormState& form, int load);
+
 // The controls right after start-up: SetDefaults followed by InputToUI.
 TFormState StartupForm();
 
