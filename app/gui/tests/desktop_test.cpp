@@ -105,15 +105,12 @@ class TDesktopTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Runtime;
-    QTemporaryDir Settings;
+    TPrivateSession Session;
     QTemporaryDir Files;
 
 private slots:
     void initTestCase() {
-        QVERIFY(Runtime.isValid() && Settings.isValid() && Files.isValid());
-        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
-        UsePrivateSettings(Settings);
+        QVERIFY(Session.Start() && Files.isValid());
         QVERIFY2(InstallCroatianTranslation(*qApp),
                  "qtbase_hr.qm is not installed (Debian: qt6-translations-l10n)");
     }

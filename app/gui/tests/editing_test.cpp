@@ -40,15 +40,10 @@ class TEditingTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Runtime;
-    QTemporaryDir Settings;
+    TPrivateSession Session;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Runtime.isValid() && Settings.isValid());
-        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
-        UsePrivateSettings(Settings);
-    }
+    void initTestCase() { QVERIFY(Session.Start()); }
 
     void init() { ClearSettings(); }
 

@@ -61,9 +61,8 @@ class TMainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Runtime; // the report's private temporary folder lives here, not in the user's
+    TPrivateSession Session; // the report's private temporary folder lives here, not in the user's
     QTemporaryDir Files;
-    QTemporaryDir Settings;
 
     fs::path FilePath(const char* name) const {
         return fs::path(Files.path().toStdString()) / name;
@@ -71,17 +70,14 @@ private:
 
     // Whether the private temporary folder holds nothing (or was never made).
     bool PrivateFolderIsEmpty() const {
-        const fs::path folder = fs::path(Runtime.path().toStdString()) / "velmora";
+        const fs::path folder = Session.RuntimeFolder() / "velmora";
         return !fs::exists(folder) || fs::is_empty(folder);
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(Runtime.isValid());
+        QVERIFY(Session.Start());
         QVERIFY(Files.isValid());
-        QVERIFY(Settings.isValid());
-        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
-        UsePrivateSettings(Settings);
     }
 
     void init() { ClearSettings(); }

@@ -41,8 +41,7 @@ class TProjectFlowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Runtime;
-    QTemporaryDir Settings;
+    TPrivateSession Session;
     QTemporaryDir Files;
 
     fs::path FilePath(const std::string& name) const {
@@ -71,11 +70,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Runtime.isValid() && Settings.isValid() && Files.isValid());
-        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
-        UsePrivateSettings(Settings);
-    }
+    void initTestCase() { QVERIFY(Session.Start() && Files.isValid()); }
 
     void init() { ClearSettings(); }
 

@@ -172,4 +172,25 @@ inline void ClearSettings() {
     QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora")).clear();
 }
 
+// What a window test program keeps to itself: the report's private temporary folder (under
+// XDG_RUNTIME_DIR) and the window's settings, each in a temporary folder of its own.
+class TPrivateSession {
+public:
+    // Puts both folders in use (in initTestCase); false when one could not be made.
+    bool Start() {
+        if (!Runtime.isValid() || !Settings.isValid()) {
+            return false;
+        }
+        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
+        UsePrivateSettings(Settings);
+        return true;
+    }
+
+    fs::path RuntimeFolder() const { return fs::path(Runtime.path().toStdString()); }
+
+private:
+    QTemporaryDir Runtime;
+    QTemporaryDir Settings;
+};
+
 } // namespace velmora::test
