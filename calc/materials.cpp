@@ -1,4 +1,4 @@
-// Concrete and steel properties (EN 1992-1-1 Table 3.1, 3.1.2, 3.1.6, 3.1.7, 3.3.7) and the
+// Concrete and steel properties (EN 1992-1-1 Table 3.1, 3.1.2, 3.1.6, 3.1.7, 3.2.7, 3.3.6) and the
 // relaxation loss of the prestressing steel (3.3.2).
 #include "stage_helpers.h"
 #include "uCalculate.h"
